@@ -1,0 +1,37 @@
+#include "platform/db/computing.h"
+
+namespace palko {
+
+void computing_function(const std::function<void()>& body) {
+  Connection& db = connection();
+  db.take_unreported_failures();  // Earlier ones are not this call's.
+  try {
+    body();
+  } catch (const RuntimeError&) {
+    throw;
+  } catch (const std::exception& error) {
+    error_report("Unexpected error", {.text = error.what(), .then = Then::Stop});
+  }
+  if (db.has_unreported_failures()) host().flagerror = 1;
+}
+
+void error_report(std::string_view literal, const ErrorReport& variant) {
+  Connection* db = host().tran_orcl;
+  host_services().show_message({
+      .title = concat_strings(variant.title == Title::AfterModname ? host().modname : "", literal),
+      .text = variant.text_prefix + (variant.text ? *variant.text : connection().sql_error_text),
+      .kind = Message::Kind::Error,
+  });
+  if (db && !variant.text) db->failure_reported();
+  if (variant.flag == Flag::Raise) host().flagerror = 1;
+  if (variant.then == Then::Stop) host_services().function_stopped();
+}
+
+void rollback_segment_prelude() {
+  if (host().flagroll != 0) return;
+  Connection& db = connection();
+  db.execute_immediate("SET TRANSACTION USE ROLLBACK SEGMENT NXR01 ");
+  db.expect_refusal(Refusal::NotFirstInTransaction);
+}
+
+}  // namespace palko

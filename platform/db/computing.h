@@ -1,0 +1,36 @@
+// What every computing function shares: its outer frame and the error report.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/runtime/builtins.h"
+
+namespace palko {
+
+// Runs the body of an exported function. A failure on the connection that the body neither reported nor
+// expected raises `flagerror`, and stays on the connection for the host to show. An exception other than
+// `RuntimeError` becomes an error report and an early stop.
+void computing_function(const std::function<void()>& body);
+
+enum class Title { AfterModname, Alone };
+enum class Flag { Raise, LeaveAlone };
+enum class Then { GoOn, Stop };
+
+struct ErrorReport {
+  Title title = Title::AfterModname;
+  std::string text_prefix{};          // stands in front of the text
+  std::optional<std::string> text{};  // in place of `sql_error_text`
+  Flag flag = Flag::Raise;
+  Then then = Then::GoOn;  // `Stop` tells the host that the caller now returns early
+};
+
+// Shows the connection's last failure under `modname` and the literal, and raises `flagerror`.
+void error_report(std::string_view literal, const ErrorReport& variant = {});
+
+// Sends the rollback-segment statement when `flagroll` is 0. Its refusal stays in the status, and is no loss.
+void rollback_segment_prelude();
+
+}  // namespace palko

@@ -1,0 +1,80 @@
+// Pagination: a retrieved report as pages of plain drawing items, one page at a time.
+// Measures are points from the top left corner of the paper, after any scaling.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/report/report.h"
+
+namespace palko::report {
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+struct Rectangle {
+  double x = 0, y = 0, width = 0, height = 0;
+};
+
+// One line of text, already aligned, and already made small enough for its box.
+struct TextItem {
+  std::string text;
+  Point origin;  // the left end of the baseline
+  double width = 0;
+  double size = 0;
+  bool bold = false;
+  bool upright = false;  // runs from bottom to top
+  Colour colour = kBlack;
+};
+
+struct LineItem {
+  Point from, to;
+  double width = 0;
+  Colour colour = kBlack;
+};
+
+// A filled polygon.
+struct AreaItem {
+  std::vector<Point> corners;
+  Colour colour = kBlack;
+};
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<Colour> pixels;  // row by row from the top
+};
+
+struct PictureItem {
+  Rectangle frame;
+  std::shared_ptr<const Picture> picture;
+};
+
+using Item = std::variant<TextItem, LineItem, AreaItem, PictureItem>;
+
+struct Page {
+  double width = 0, height = 0;
+  std::vector<Item> items;  // in drawing order
+};
+
+struct PageSettings {
+  std::filesystem::path pictures{};  // the folder in which picture files are looked up by file name
+};
+
+// Plans every page break when it is made, and draws a page when asked. The report must outlive it.
+class Pages {
+ public:
+  explicit Pages(const Report& report, PageSettings settings = {});
+  ~Pages();
+
+  // At least 1.
+  size_t count() const;
+  // `index` counts from 0.
+  Page page(size_t index) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace palko::report

@@ -1,0 +1,10 @@
+#include "platform/runtime/host.h"
+
+namespace palko {
+
+HostContext& host() {
+  static HostContext context;
+  return context;
+}
+
+}  // namespace palko

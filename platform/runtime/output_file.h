@@ -1,0 +1,32 @@
+// A file that appears whole or not at all.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace palko {
+
+// Writes beside the target and takes its place only at `commit`, so a failure leaves no partial file and an
+// existing file whole. Every failure throws std::runtime_error with the path and the cause.
+class OutputFile {
+ public:
+  explicit OutputFile(std::filesystem::path target);
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();
+
+  void write(std::string_view bytes);
+  void commit();
+
+ private:
+  void flush();
+  [[noreturn]] void fail() const;
+
+  std::filesystem::path target_;
+  std::string draft_;
+  std::string buffer_;
+  int descriptor_ = -1;
+};
+
+}  // namespace palko
