@@ -26,12 +26,24 @@ struct Place {
   int page_count = 1;
 };
 
+// All that a retrieval brought, from which a report can be made again without a database.
+struct Snapshot {
+  Definition definition{};
+  std::vector<ArgumentValue> arguments{};
+  std::vector<Row> rows{};  // filtered and sorted
+  // For each nested report object in turn, one for each row if it is in a band that repeats with the rows,
+  // and otherwise one.
+  std::vector<Snapshot> nested{};
+};
+
 class Report {
  public:
   // Parses every expression once; refuses one that is malformed or refers to itself or to nothing.
   explicit Report(Definition definition, DefinitionSource nested = {});
   // Reads one definition from the definition library at the end of a deliverable file.
   static Report open(const std::filesystem::path& deliverable, std::string_view name);
+  // Refuses a snapshot whose rows, arguments or nested reports don't fit its definition.
+  static Report restore(Snapshot snapshot);
   Report(Report&&) noexcept;
   Report& operator=(Report&&) noexcept;
   ~Report();
@@ -44,6 +56,7 @@ class Report {
   // definition without a statement keeps the rows that `insert_row` gave it. A failure leaves no rows.
   void retrieve(Connection& connection, std::vector<ArgumentValue> arguments);
   void insert_row(Row row);
+  Snapshot snapshot() const;
 
   const std::vector<ArgumentValue>& arguments() const;
   // Filtered and sorted, with every result column.
