@@ -1,0 +1,51 @@
+#include "cardcalc/reportcard/fill.h"
+#include "cardcalc/reportcard/functions.h"
+
+namespace palko {
+namespace {
+
+Fill schools(const std::string& label, const std::string& stem, const std::string& where,
+             const Names& reset = {}) {
+  return {.labels = {label, "update Govt sch"},
+          .reset = reset,
+          .where = where,
+          .figures = count_by_category(stem, Last::Suffixed9)};
+}
+
+// A school with any of its sixteen figures missing adds nothing.
+Fill pupils(const std::string& label, const std::string& stem, const std::string& where) {
+  return {.labels = {label, "update Primary " + label},
+          .join = {"Palko_TotEnrolment"},
+          .where = where,
+          .figures = sum_by_category(stem, Last::Suffixed9, total_if_complete("C{1..8}_Tot{B,G}"))};
+}
+
+Fill teachers(const std::string& label, const std::string& stem, const std::string& where) {
+  return {.labels = {label, "update Primary " + label},
+          .join = {"Palko_Teacher"},
+          .where = where,
+          .figures = count_by_category(stem, Last::Suffixed9, "SlNo Is Not Null")};
+}
+
+}  // namespace
+
+// Schools, pupils and teachers by management. A school that gave no management counts as a government school.
+void f_keydata() {
+  const std::string government = "Palko_KeyVar.SchMgt In ( 1, 2, 3, 6, 9 )";
+  const std::string privately_run = "Palko_KeyVar.SchMgt In ( 4, 5 )";
+  const std::string rural = " And Palko_KeyVar.RurUrb = 1";
+  run_fills({
+      schools("keydata", "SchGovt", government, expand("Enr_R_{Govt,Pvt}{1..5,9}")),
+      schools("keydata", "SchPvt", privately_run),
+      schools("KeydataR", "Sch_R_Govt", government + rural),
+      schools("keydata", "Sch_R_Pvt", privately_run + rural),
+      pupils("GovtEnr", "Enr_Govt", government),
+      pupils("PvtEnr", "Enr_Pvt", privately_run),
+      pupils("GovtEnrR", "Enr_R_Govt", government + rural),
+      pupils("PvtEnrR", "Enr_R_Pvt", privately_run + rural),
+      teachers("GovtTch", "Tch_Govt", government),
+      teachers("PvtTch", "Tch_Pvt", privately_run),
+  });
+}
+
+}  // namespace palko
