@@ -1,0 +1,27 @@
+// The three tables that are published on the web, for one state and year.
+#include "host/compute/run.h"
+#include "host/statements.h"
+
+namespace palko {
+
+void compute_publication(Run& run) {
+  // `f_sch4net_rteinfo` only inserts, so the rows of an earlier run must go first.
+  Connection& db = connection();
+  require(db, db.execute_delete(
+                  "Delete From DATA4NET_RTE Where Ac_Year = :year And Substr( SchCd, 1, 2 ) = :state",
+                  {run.year, run.state}));
+  require(db, db.commit_transaction());
+
+  // `f_incentives` would only write the first function's figures again.
+  const std::pair<const char*, Row> steps[] = {
+      {"f_sch4net_incentives", {run.year, run.state}},
+      {"f_sch4net_rteinfo", {run.state, run.year}},
+      {"f_sch4net_rte", {run.year, run.state}},
+      {"f_sch4net_txtbktlesports", {run.year, run.state}},
+  };
+  for (const auto& [function, arguments] : steps) {
+    if (run.call(function, arguments) == Outcome::Stopped) return;
+  }
+}
+
+}  // namespace palko
