@@ -47,9 +47,6 @@ void rebuild_short_codes(const std::string& column, int length) {
 }
 
 }  // namespace
-}  // namespace palko
-
-using namespace palko;
 
 void f_update(const char* tac_year) {
   computing_function([&] {
@@ -60,3 +57,5 @@ void f_update(const char* tac_year) {
 }
 
 void f_enr_med(const char* /*tac_year*/) {}
+
+}  // namespace palko

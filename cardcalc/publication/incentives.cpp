@@ -46,9 +46,6 @@ void write_figures(const Value& year, const Value& state) {
 }
 
 }  // namespace
-}  // namespace palko
-
-using namespace palko;
 
 void f_sch4net_incentives(const char* tyear, const char* tstatcd) {
   publish([&] {
@@ -69,3 +66,5 @@ void f_incentives(const char* tyear, const char* tstcd) {
     message_box(host().modname, "incentives completed");
   });
 }
+
+}  // namespace palko

@@ -2,7 +2,7 @@
 #include "cardcalc/publication/pass.h"
 #include "cardcalc/publication/tables.h"
 
-using namespace palko;
+namespace palko {
 
 void f_sch4net_txtbktlesports(const char* tac_year, const char* tstatcd) {
   publish([&] {
@@ -25,3 +25,5 @@ void f_sch4net_txtbktlesports(const char* tac_year, const char* tstatcd) {
                     .writing = "Error in  UPDATE txtbk"});
   });
 }
+
+}  // namespace palko

@@ -2,7 +2,7 @@
 #include "cardcalc/publication/pass.h"
 #include "cardcalc/publication/tables.h"
 
-using namespace palko;
+namespace palko {
 
 void f_sch4net_rteinfo(const char* tstatcd, const char* tac_year) {
   publish([&] {
@@ -42,3 +42,5 @@ void f_sch4net_rte(const char* tac_year, const char* tstatcd) {
                     .writing = "Error in  update tch-mdm"});
   });
 }
+
+}  // namespace palko

@@ -6,6 +6,8 @@
 
 #include "platform/runtime/host.h"
 
+namespace palko {
+
 // schdata4net_incent: inserts the rows that are missing, then writes the incentive figures.
 PALKO_EXPORT void f_sch4net_incentives(const char* tyear, const char* tstatcd);
 // Writes the same figures into the rows that exist, and shows its arguments first.
@@ -20,3 +22,5 @@ PALKO_EXPORT void f_sch4net_rte(const char* tac_year, const char* tstatcd);
 // DATA4NET_TXTBK: inserts the rows that are missing, for every state, then writes the state's textbooks,
 // learning equipment and sports material by class.
 PALKO_EXPORT void f_sch4net_txtbktlesports(const char* tac_year, const char* tstatcd);
+
+}  // namespace palko

@@ -159,9 +159,6 @@ std::string enrolment_by_management(const ClassRange& classes) {
 }
 
 }  // namespace
-}  // namespace palko
-
-using namespace palko;
 
 void f_ts_state_aggr(const char* tac_year) {
   const auto passes = [&] {
@@ -205,3 +202,5 @@ void f_ts_enrbymgt(const char* tac_year) {
   };
   run_builder(passes, PointerAtEnd::StaysBusy);
 }
+
+}  // namespace palko

@@ -74,9 +74,6 @@ void count_schools(const BlockReport& report, const Value& year, const CountPass
 }
 
 }  // namespace
-}  // namespace palko
-
-using namespace palko;
 
 void f_ts_sch_wrk(const char* tyear) {
   run_builder([&] {
@@ -150,3 +147,5 @@ void f_ts_sch_enr_last(const char* tyear) {
     if (!db.execute_immediate("drop  view Palko_VClsEnrFil")) db.expect_refusal(Refusal::NoSuchObject);
   });
 }
+
+}  // namespace palko

@@ -50,9 +50,6 @@ void count_schools(const Value& year, const Value& block) {
 }
 
 }  // namespace
-}  // namespace palko
-
-using namespace palko;
 
 void f_sch_bycls_nav(const char* tyear) {
   run_builder([&] {
@@ -70,3 +67,5 @@ void f_sch_bycls_nav(const char* tyear) {
     message_box("Function - Schools by Number of Classrooms", "Over");
   });
 }
+
+}  // namespace palko

@@ -7,6 +7,8 @@
 
 #include "platform/runtime/host.h"
 
+namespace palko {
+
 // The skeleton: report 6 of Palko_R_Sch_Enr_Wrk, 126 rows of zeros for each block of a changed district.
 PALKO_EXPORT void f_ts_sch_enr(const char* tyear);
 // The older skeleton builder, which takes every block whatever the change marks.
@@ -40,3 +42,5 @@ PALKO_EXPORT void f_sch_bycls_nav(const char* tyear);
 PALKO_EXPORT void f_ts_state_aggr(const char* tac_year);
 PALKO_EXPORT void f_ts_bed(const char* tac_year);
 PALKO_EXPORT void f_ts_enrbymgt(const char* tac_year);
+
+}  // namespace palko

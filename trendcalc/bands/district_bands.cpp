@@ -60,9 +60,6 @@ int build(const Value& year, const DistrictReport& report) {
 }
 
 }  // namespace
-}  // namespace palko
-
-using namespace palko;
 
 int f_sy_sch_clrooms(const char* tyear) {
   const StatusCheck stop = stop_with("Error in school by class rooms");
@@ -86,3 +83,5 @@ int f_sy_sch_tch(const char* tyear) {
                           .cursor_check = stop_with("Error in Declaring school by teachers "),
                       });
 }
+
+}  // namespace palko

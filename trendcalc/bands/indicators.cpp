@@ -141,9 +141,6 @@ void fill_pupils(const Value& year, const Stages& stages) {
 }
 
 }  // namespace
-}  // namespace palko
-
-using namespace palko;
 
 int f_sy_selindicator(const char* tyear) {
   run_builder([&] {
@@ -161,3 +158,5 @@ int f_sy_selindicator(const char* tyear) {
   });
   return 1;
 }
+
+}  // namespace palko

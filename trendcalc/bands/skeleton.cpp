@@ -103,9 +103,6 @@ void grow_template(const Value& year, const NamedBlock& block) {
 }
 
 }  // namespace
-}  // namespace palko
-
-using namespace palko;
 
 void f_ts_sch_enr(const char* tyear) {
   run_builder([&] {
@@ -153,3 +150,5 @@ void f_ts_sch_enrold(const char* tyear) {
 }
 
 int f_ts_sch_enrnew(const char* /*tyear*/) { return 1; }
+
+}  // namespace palko

@@ -80,9 +80,6 @@ void count_teachers(const Value& year, const Value& block) {
 }
 
 }  // namespace
-}  // namespace palko
-
-using namespace palko;
 
 int f_ts_tchprof_byage(const char* tyear) {
   return run_builder([&] {
@@ -98,3 +95,5 @@ int f_ts_tchprof_byage(const char* tyear) {
     connection().commit_transaction();
   });
 }
+
+}  // namespace palko

@@ -66,9 +66,6 @@ void mark_done(const Value& year, const std::string& table) {
 }
 
 }  // namespace
-}  // namespace palko
-
-using namespace palko;
 
 void f_vil_summary(const char* tac_year) {
   computing_function([&] {
@@ -110,3 +107,5 @@ void f_vil_summary2(const char* tac_year) {
     mark_done(tac_year, "Palko_VilMaster");
   });
 }
+
+}  // namespace palko
