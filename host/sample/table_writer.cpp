@@ -1,0 +1,16 @@
+#include "host/sample/table_writer.h"
+
+#include "host/statements.h"
+#include "platform/runtime/names.h"
+
+namespace palko {
+
+TableWriter::TableWriter(Connection& db, std::string_view table, std::string_view columns) : db_(db) {
+  const Names names = expand(columns);
+  insert_ = "Insert Into " + std::string(table) + " ( " + listed(names) + " ) Values ( " +
+            listed(names, ":v") + " )";
+}
+
+void TableWriter::add(const Row& row) { require(db_, db_.execute_insert(insert_, row)); }
+
+}  // namespace palko
