@@ -1,0 +1,16 @@
+#include "cardcalc/reports/definitions.h"
+
+#include "cardcalc/reports/facility.h"
+#include "reportkit/district.h"
+
+namespace palko::reportkit {
+
+std::vector<Definition> cardcalc_definitions() {
+  std::vector<Definition> all;
+  all = all + facility_reports();
+  all =
+      all + district_report({.name = "dw_rep_statesummary_dst", .titles = {title("State Summary")}}).build();
+  return all;
+}
+
+}  // namespace palko::reportkit

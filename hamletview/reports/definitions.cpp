@@ -1,0 +1,12 @@
+#include "hamletview/reports/definitions.h"
+
+#include "reportkit/objects.h"
+
+namespace palko::reportkit {
+
+std::vector<Definition> hamletview_definitions() {
+  std::vector<Definition> all;
+  return all;
+}
+
+}  // namespace palko::reportkit
