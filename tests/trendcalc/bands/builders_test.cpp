@@ -1,0 +1,221 @@
+#include "trendcalc/bands/builders.h"
+
+#include "host/statements.h"
+#include "tests/support/census.h"
+#include "trendcalc/bands/bounds.h"
+
+namespace palko {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Rows = std::vector<Row>;
+
+struct Bands : testing::Test, Census {
+  void SetUp() override { host().flagroll = 0; }
+
+  void expect_no_failure() {
+    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_FALSE(host().flagerror);
+  }
+  void primary_limit(int limit) { insert("Palko_Cycle", {{"Ac_Year", kYear}, {"PrLimit", limit}}); }
+  void refuse(const std::string& event) {
+    native("Create Trigger refuse Before " + event + " Begin Select Raise( Abort, 'refused' ); End");
+  }
+  Rows counted(int report) {
+    return rows("Select Rur, Mgt, Cat, Day1, Day2, Day6, Day7, Day8 From Palko_R_Sch_Enr_Wrk Where RepId = " +
+                std::to_string(report) +
+                " And Day1 + Day2 + Day3 + Day4 + Day5 + Day6 + Day7 + Day8 > 0 Order By Rur, Mgt, Cat");
+  }
+};
+
+TEST(BandBounds, BothEndsOfABandAreInside) {
+  const std::pair<const BandBounds&, std::vector<std::pair<int, int>>> cases[] = {
+      {kEnrolmentBands,
+       {{-1, 8}, {0, 8}, {20, 1}, {21, 2}, {100, 3}, {140, 4}, {220, 5}, {300, 6}, {301, 7}}},
+      {kWorkingDayBands, {{-1, 1}, {125, 1}, {126, 2}, {175, 3}, {200, 4}, {225, 5}, {250, 6}, {251, 7}}},
+      {kClassroomBands, {{-1, kNowhere}, {0, 1}, {3, 4}, {6, 5}, {7, 6}, {15, 7}, {16, 8}}},
+      {kTeacherCountBands, {{0, 1}, {6, 7}, {10, 8}, {11, 9}, {20, 10}, {25, 11}, {26, 12}}},
+      {kAgeBands, {{-3, 7}, {0, 7}, {17, 1}, {18, 2}, {35, 3}, {45, 4}, {55, 5}, {56, 6}}},
+  };
+  for (const auto& [bands, values] : cases) {
+    for (const auto& [value, band] : values) EXPECT_EQ(bands.band_of(value), band) << value;
+  }
+}
+
+TEST_F(Bands, SkeletonCoversTheListedBlocksOfChangedDistrictsAndLendsNoName) {
+  school();
+  school({.block = "270102"}).set({{"CheckBit", 1}});
+  school({.block = "270201"});
+  school({.block = "270301"}).set({{"CheckBit", 1}});
+  native("Delete From Palko_District Where DistCd = '2702'");
+  const std::string blocks =
+      "Select BlkCd, DistName, Count(*) From Palko_R_Sch_Enr_Wrk Where Mgt > 0 Group By BlkCd, DistName Order By BlkCd";
+
+  f_ts_sch_enr(kYear);
+  f_ts_sch_enr(kYear);
+  EXPECT_EQ(
+      rows(blocks),
+      (Rows{{"270101", "DISTRICT 2701", 126}, {"270102", "DISTRICT 2701", 126}, {"270201", kNull, 126}}));
+
+  f_ts_sch_enrold(kYear);
+  EXPECT_EQ(row("Select Count(*), Min( Mgt ), Min( Cat ) From Palko_R_Sch_Enr_Wrk"), (Row{4 * 126, 1, 1}));
+  expect_no_failure();
+}
+
+TEST_F(Bands, ARefusedTemplateRowStopsTheSkeletonUnderTheBusyPointer) {
+  school();
+  refuse("Insert On Palko_R_Sch_Enr_Wrk");
+  f_ts_sch_enr(kYear);
+  ASSERT_THAT(user.titles(), ElementsAre("Test: Error in Insert"));
+  EXPECT_THAT(user.messages[0].text, testing::StartsWith("Error in f_ts_sch_enr function"));
+  EXPECT_TRUE(user.stopped);
+  EXPECT_THAT(user.pointers, ElementsAre(Pointer::Busy));
+}
+
+TEST_F(Bands, BlockReportsCollapseOnlyTheirOwnCodes) {
+  school().master({{"WorkDays", 126}, {"NoInspect", 2}});
+  school().master();
+  school({.cat = 7, .area = 2}).master({{"WorkDays", 200}});
+  school({.mgt = 7}).master();
+  school();
+  school().set({{"CheckBit", 1}}).master();
+  f_ts_sch_enr(kYear);
+  f_ts_sch_wrk(kYear);
+  f_ts_sch_cat(kYear);
+  f_ts_sch_mgt_rururb(kYear);
+  EXPECT_EQ(counted(7), (Rows{{1, 1, 1, 1, 1, 0, 0, 0}}));
+  EXPECT_EQ(counted(8), (Rows{{0, 1, 0, 3, 0, 1, 0, 0}}));
+  EXPECT_EQ(counted(9), (Rows{{1, 1, 0, 1, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 1, 0, 0}}));
+  expect_no_failure();
+}
+
+TEST_F(Bands, AnUncheckedUpdateThatFailsStillRaisesTheFlag) {
+  school().master();
+  f_ts_sch_enr(kYear);
+  refuse("Update On Palko_R_Sch_Enr_Wrk");
+  f_ts_sch_wrk(kYear);
+  EXPECT_THAT(user.messages, IsEmpty());
+  EXPECT_EQ(host().flagerror, 1);
+}
+
+TEST_F(Bands, TheFinisherFollowsThePrimaryLimitThenMarksTheRowsAndDropsTheView) {
+  school();
+  primary_limit(4);
+  f_ts_sch_enr(kYear);
+  replace_view(db(), "Palko_VClsEnrFil",
+               "Select SchCd, SchMgt, SchCat, RurUrb, 20 As c17tot, 21 As c18tot From Palko_KeyVar");
+  f_ts_sch_enr_last(kYear);
+  EXPECT_EQ(counted(6), (Rows{{1, 1, 1, 1, 0, 0, 0, 0}}));
+  EXPECT_EQ(value("Select Min( CheckBit ) From Palko_R_Sch_Enr_Wrk"), Value(1));
+  expect_no_failure();
+
+  native("Delete From Palko_Cycle");
+  f_ts_sch_enr_last(kYear);
+  EXPECT_THAT(user.titles(),
+              ElementsAre("Error in Opening School Cursor", "Error in fetching School Cursor"));
+  EXPECT_FALSE(host().flagerror);
+}
+
+TEST_F(Bands, IndicatorsFollowThePrimaryLimit) {
+  school()
+      .master({{"WorkDays", 200}, {"EstdYear", 2001}})
+      .building({{"ClRooms", 5}, {"ClMajor", 2}})
+      .teacher()
+      .enrolment({{"C4_TotB", 1}, {"C5_TotG", 10}, {"C8_TotB", 100}})
+      .with("Palko_Enrolment", {{"C7_Sec", 1}, {"C8_Sec", 2}})
+      .with("Palko_EnrolAge", {{"C1_6B", 1}, {"C5_9G", 2}})
+      .with("Palko_Repeaters", {{"C4_AbsB", 1}, {"C5_FailG", 2}, {"C5_ReadB", 4}, {"C8_FailB", 8}});
+  school().master({{"EstdYear", 2000}, {"NoInspect", 1}}).teacher().teacher();
+  school();
+  insert("Palko_Population", {{"DistCd", "2701"}, {"Ac_Year", kYear}, {"Tot_610B", 70}});
+  const auto cell = [&](const std::string& columns) {
+    return row("Select " + columns + " From Palko_R_SelIndicator Where Cat = 1 And Mgt = 1 And RurUrb = 1");
+  };
+  const std::string pupils = "TotEnr, TotEnr15, TotSec, TotEnr_Age610, TotRepPri, TotRepUPri";
+  f_ts_sch_enr(kYear);
+
+  EXPECT_EQ(f_sy_selindicator(kYear), 1);
+  EXPECT_EQ(cell(pupils), (Row{111, 11, 3, 3, 3, 8}));
+  primary_limit(4);
+  f_sy_selindicator(kYear);
+  EXPECT_EQ(cell(pupils), (Row{11, 1, 1, 1, 1, 6}));
+  EXPECT_EQ(cell("TotSch, TotWDays, TotClass, ClsMajRep, SchL10Yr, SchNInspect, TotTch, Sch1Tch"),
+            (Row{3, 200, 5, 2, 1, 1, 3, 1}));
+  EXPECT_EQ(value("Select Sum( TotPop ) From Palko_R_SelIndicator"), Value(126 * 70));
+  expect_no_failure();
+}
+
+TEST_F(Bands, ClassroomsBelowZeroAreCountedNowhere) {
+  school().building({{"ClRooms", 4}}).teacher().teacher();
+  school().building({{"ClRooms", 6}});
+  school({.cat = 9}).building({{"ClRooms", -1}});
+  school({.mgt = kNull}).building();
+  f_ts_sch_enr(kYear);
+  EXPECT_EQ(f_sy_sch_clrooms(kYear), 1);
+  EXPECT_EQ(f_sy_sch_tch(kYear), 1);
+  EXPECT_EQ(
+      rows(
+          "Select RepId, SeqId, Day1, Day6 From Palko_R_Sch_Cat_Mgt_Rur Where Day1 + Day6 > 0 Order By RepId, SeqId"),
+      (Rows{{1, 5, 2, 0}, {2, 1, 1, 1}, {2, 3, 1, 0}}));
+  expect_no_failure();
+
+  f_sch_bycls_nav(kYear);
+  EXPECT_EQ(
+      rows("Select MgtId, SeqId, Cat1, Cat9 From Palko_R_RepByMgtCat Where Cat1 + Cat9 > 0 Order By MgtId"),
+      (Rows{{1, 5, 2, 0}, {9, 1, 1, 0}}));
+  EXPECT_THAT(user.titles(), ElementsAre("Function - Schools by Number of Classrooms"));
+}
+
+TEST_F(Bands, AggregatesTakeEverySchoolOfTheBlockExceptByManagement) {
+  school({.cat = 2})
+      .master({{"SchRes_YN", 1}})
+      .teacher({{"Cls_Taught", 3}})
+      .teacher()
+      .enrolment({{"C5_TotB", 1}, {"C8_TotG", 2}});
+  school({.mgt = 4, .area = kNull}).set({{"CheckBit", 1}}).enrolment({{"C1_TotB", 10}});
+  f_ts_state_aggr(kYear);
+  f_ts_bed(kYear);
+  f_ts_enrbymgt(kYear);
+  EXPECT_EQ(row("Select RurSchool, Nr_RurUrb, GovtSchool, PvtSchool, ResiSchool, Pr_Schools, UPr_Schools,"
+                " Pr_Teachers, Nr_Tch From Palko_R_StAgg"),
+            (Row{1, 1, 1, 1, 1, 2, 1, 1, 1}));
+  EXPECT_EQ(
+      row("Select Pr_Students, UPr_Students, Pr_Sections, Mgt1_EnrB, Mgt1_EnrG, Mgt4_EnrB From Palko_R_StAgg"),
+      (Row{11, 2, kNull, 1, 2, 0}));
+  expect_no_failure();
+}
+
+TEST_F(Bands, ASecondRowForABlockIsPutToTheUser) {
+  school();
+  school().set({{"DistName", "ANOTHER SPELLING"}});
+  user.answer = kYes;
+  f_ts_state_aggr(kYear);
+  ASSERT_EQ(user.questions.size(), 1u);
+  EXPECT_EQ(user.questions[0].title, "Test: Error in Inserting Block 270101");
+  expect_no_failure();
+
+  user.answer = kNo;
+  f_ts_state_aggr(kYear);
+  EXPECT_TRUE(user.stopped);
+  EXPECT_EQ(host().flagerror, 1);
+}
+
+TEST_F(Bands, TeachersAreCountedByRoundedAgeEvenWithAQuoteInTheBlockCode) {
+  school({.block = "2701'1"})
+      .teacher({{"Sex", 1}, {"Dob", DateTime{1993, 3, 31}}})  // 17 years and 6 months
+      .teacher({{"Sex", 2}, {"Dob", DateTime{1993, 4, 1}}})
+      .teacher({{"Sex", 2}, {"Dob", DateTime{2015, 1, 1}}})
+      .teacher({{"Sex", kNull}});
+  school({.block = "270102"});
+  f_ts_sch_enr(kYear);
+  EXPECT_EQ(f_ts_tchprof_byage(kYear), 1);
+  EXPECT_EQ(
+      rows(
+          "Select SeqId, Cat1M, Cat1F, Sex9 From Palko_R_TchProf Where Cat1M + Cat1F + Sex9 > 0 Order By SeqId"),
+      (Rows{{1, 0, 1, 0}, {2, 1, 0, 0}, {7, 0, 1, 1}}));
+  expect_no_failure();
+}
+
+}  // namespace
+}  // namespace palko
