@@ -13,4 +13,10 @@ TableWriter::TableWriter(Connection& db, std::string_view table, std::string_vie
 
 void TableWriter::add(const Row& row) { require(db_, db_.execute_insert(insert_, row)); }
 
+void TableWriter::add_joined(std::initializer_list<Row> pieces) {
+  Row row;
+  for (const Row& piece : pieces) row.insert(row.end(), piece.begin(), piece.end());
+  add(row);
+}
+
 }  // namespace palko

@@ -1,6 +1,7 @@
 // Appends rows to one table.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ class TableWriter {
 
   // Takes a value for each column; throws std::runtime_error when the row is refused. Doesn't commit.
   void add(const Row& row);
+  // The same, for a row that is given in pieces.
+  void add_joined(std::initializer_list<Row> pieces);
 
  private:
   Connection& db_;
