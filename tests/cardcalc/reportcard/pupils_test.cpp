@@ -1,0 +1,112 @@
+// The figures about pupils, worked out by hand.
+#include "tests/cardcalc/reportcard/card_fixture.h"
+
+namespace palko {
+namespace {
+
+TEST_F(CardFigures, EnrolmentByClassAndWithinTheAgeOfTheClass) {
+  census.school()
+      .enrolment({{"C1_TotB", 10}, {"C1_TotG", 7}, {"C8_TotB", 3}})
+      .with("Palko_EnrolAge", each("C{1,2}_{6..10}{B,G} C3_{7..10}{B,G} C4_{8..10}{B,G} C5_{9,10}{B,G}", 1));
+  census.school()
+      .enrolment({{"C1_TotG", 70000}})
+      .with("Palko_EnrolAge", each("C{6,7}_{11..13}{B,G} C8_{12,13}{B,G}", 2));
+
+  f_p_enrolment();
+  f_p_grossness();
+
+  EXPECT_EQ(figures("Enr_{CY,G}_C{1,8}"), (Row{70017, 3, 70007, 0}));
+  EXPECT_EQ(figures("NER{P,UP}_CY Grossness_{P,UP}"), (Row{38, 32, 38, 32}));
+}
+
+TEST_F(CardFigures, AnEarlierYearGoesToTheFamilyOfItsDistance) {
+  census.school({.year = kEarlierYear}).enrolment({{"C2_TotB", 4}, {"C2_TotG", 5}});
+
+  for (int distance : {0, 2, 5}) f_p_enrolment_pyear(kEarlierYear, distance);
+
+  EXPECT_EQ(figures("Enr_PY{1..4}_C2"), (Row{kNull, 9, kNull, kNull}));
+  EXPECT_THAT(census.user.messages, testing::IsEmpty());
+}
+
+TEST_F(CardFigures, DisabledPupilsNeedAllSixCountsOfTheirClassAndSex) {
+  const char* counts = "C4_{Blind,Deaf,Dumb,Mental,Ortho,Oth}{B,G}";
+  census.school().with("Palko_Disability", each(counts, 1));
+  census.school().with("Palko_Disability", each(counts, 10, {{"C4_DeafG", kNull}}));
+
+  f_p_enr_dis();
+
+  EXPECT_EQ(figures("Enr_Dis_{B,G}_C{3,4}"), (Row{0, 66, 0, 6}));
+}
+
+TEST_F(CardFigures, SocialGroupsSplitAfterClass5) {
+  census.school()
+      .with("Palko_Enrolment", {{"C5_CB", 4},
+                                {"C5_CG", 3},
+                                {"C6_CG", 2},
+                                {"C1_TG", 10},
+                                {"C8_TB", 20},
+                                {"C1_OB", 100},
+                                {"C8_OG", 200}})
+      .with("Palko_Enrolment912", {{"C1MB", 1}, {"C5MG", 2}, {"C6MB", 4}, {"C8MG", 8}});
+
+  f_p_enr_scst();
+
+  EXPECT_EQ(figures("SC_EnrP_CY SCG_EnrP_CY SC_EnrUP_CY SCG_EnrUP_CY"), (Row{7, 3, 2, 2}));
+  EXPECT_EQ(figures("{ST,STG}_EnrP_CY {ST,STG}_EnrUP_CY"), (Row{10, 10, 20, 0}));
+  EXPECT_EQ(figures("{OBC,Muslim}_{P,G_P,UP,G_UP}"), (Row{100, 0, 200, 200, 3, 2, 12, 8}));
+}
+
+TEST_F(CardFigures, MediaAreRankedWithinEachDistrict) {
+  const auto teach = [&](const char* block, const Value& category, int medium, int pupils) {
+    census.school({.block = block, .cat = category})
+        .with("Palko_EnrMedInstr", {{"Medium", medium}, {"C8_G", pupils}});
+  };
+  for (int medium = 1; medium <= 6; ++medium) teach("270101", 1, medium, medium * 10);
+  teach("270101", 2, 1, 45);
+  teach("270101", 9, 2, 999);
+  teach("270101", kNull, 2, 999);
+  teach("270201", 7, 99, 30);
+  teach("270201", 5, 19, 20);
+  add_row("2702");
+
+  f_p_enr_med();
+
+  EXPECT_EQ(figures("Enr_Med{1..5}"), (Row{6, 1, 5, 4, 3}));
+  EXPECT_EQ(figures("Enr_Med{1,2,5}_{1,2}"), (Row{60, 0, 10, 45, 30, 0}));
+  EXPECT_EQ(figures("Enr_Med{1..5}", "2702"), (Row{99, 19, -1, -1, -1}));
+  EXPECT_EQ(figures("Enr_Med{1..3}_{1,5}", "2702"), (Row{0, 0, 0, 20, 0, 0}));
+  EXPECT_THAT(census.user.pointers, testing::IsEmpty());
+}
+
+TEST_F(CardFigures, ExaminationsNeedCandidatesAndPassesInAllFour) {
+  const char* counts = "C{5,7}_{Appear,Pass}{B,G}";
+  census.school().with(
+      "Palko_ExamResult",
+      each(counts, 8,
+           {{"C5_AppearB", 3}, {"C5_PassB", 2}, {"C5_M60B", 1}, {"C7_PassG", 10}, {"C7_M60G", 1}}));
+  census.school({.block = "270201"}).with("Palko_ExamResult", each(counts, 8, {{"C7_PassG", 0}}));
+  add_row("2702");
+
+  f_p_examresult();
+
+  EXPECT_EQ(figures("Pass_{,60_}{B5,G5,B8,G8}"), (Row{66.67, 100, 100, 125, 50, 0, 0, 10}));
+  EXPECT_EQ(figures("Pass_B5", "2702"), Row{kNull});
+}
+
+TEST_F(CardFigures, RepeatersAndIncentivesAddTheCountsThatAreKnown) {
+  census.school()
+      .with("Palko_Repeaters", {{"C3_FailB", 2}, {"C3_ReadB", 1}, {"C3_AbsG", 1}})
+      .with("Palko_PIncentives", {{"Text_OB", 3}, {"Text_TB", 2}, {"Uniform_AG", 7}})
+      .with("Palko_UIncentives", {{"Station_CB", 11}, {"Attend_CG", 13}});
+
+  f_p_repeaters();
+  f_p_incentives();
+  f_p_incentives_up();
+
+  EXPECT_EQ(figures("Rep_C{2,3}"), (Row{0, 4}));
+  EXPECT_EQ(figures("{Book,Uniform,Station,Attend}_P_{B,G}"), (Row{5, 0, 0, 7, 0, 0, 0, 0}));
+  EXPECT_EQ(figures("{Book,Uniform,Station,Attend}_UP_{B,G}"), (Row{0, 0, 0, 0, 11, 0, 0, 13}));
+}
+
+}  // namespace
+}  // namespace palko

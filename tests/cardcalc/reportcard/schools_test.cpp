@@ -1,0 +1,174 @@
+// The figures about schools and teachers, worked out by hand.
+#include "tests/cardcalc/reportcard/card_fixture.h"
+
+namespace palko {
+namespace {
+
+constexpr const char* kClasses = "C{1..8}_Tot{B,G}";
+constexpr const char* kBuildings = "Bld{Pucca,PPucca,Kuccha,Tent}";
+constexpr const char* kTraining = "Trn_{BRC,CRC,DIET,Other}";
+
+TEST_F(CardFigures, RoomsAreSummedAndOtherRoomsNeedAllThreeFigures) {
+  census.school().building({{"CLRooms", 9},
+                            {"CLGood", 4},
+                            {"CLMinor", 3},
+                            {"CLMajor", 2},
+                            {"OthGood", 1},
+                            {"OthMinor", 2},
+                            {"OthMajor", 4}});
+  census.school().building({{"CLGood", 1}, {"OthGood", 2}, {"OthMinor", 1}});
+  census.school({.cat = 7}).building({{"CLRooms", 20}});
+  census.school({.year = kEarlierYear}).building({{"CLRooms", 100}});
+
+  f_classroom();
+
+  EXPECT_EQ(figures("Tot_Cls{1,2,} Cls_{Good,Minor,Major,Other}1"), (Row{9, 0, 29, 5, 3, 2, 7}));
+}
+
+TEST_F(CardFigures, ASchoolHasAtMostOneTypeOfBuilding) {
+  const Row schools[] = {
+      // Category, then pucca, partly pucca, kuccha and tents.
+      {1, 1, 0, 0, 0}, {1, 0, 2, 0, 0},     {1, 0, 0, 1, 0},     {1, 0, 0, 0, 1},
+      {1, 0, 0, 0, 0}, {1, 2, kNull, 3, 0}, {1, 2, kNull, 0, 0}, {1, 0, 0, 0, kNull},
+      {1, 1, 0, 0, 1}, {9, 1, 0, 0, 0},     {7, 1, 0, 0, 0},     {7, 0, 1, 1, 0},
+  };
+  for (const Row& s : schools) {
+    Fields building;
+    for (const std::string& type : expand(kBuildings)) building.emplace_back(type, s[building.size() + 1]);
+    census.school({.cat = s[0]}).building(building);
+  }
+  add_row("2702", each("Bld_P1 Tot_Cls1", 5));
+  add_row("2701", each("Bld_P1", 5), kEarlierYear);
+
+  f_classroom();
+
+  EXPECT_EQ(figures("Bld_{P,PP,Kuccha,Tent,Multi,None}1"), Row(6, 1));
+  EXPECT_EQ(figures("Bld_{P,PP,Kuccha,Tent,Multi,None}"), (Row{1, 0, 0, 0, 2, 1}));
+  EXPECT_EQ(figures("Bld_P1 Tot_Cls1", "2702"), (Row{0, 5}));
+  EXPECT_EQ(figures("Bld_P1", "2701", kEarlierYear), Row{5});
+}
+
+TEST_F(CardFigures, KitchenShedsCountGovernmentSchoolsByTheirOwnCode) {
+  census.school().building({{"KitShed", 1}}).master({{"EstdYear", 2002}}).set({{"DistCd", "2702"}});
+  census.school({.cat = 2, .mgt = 6}).building({{"KitShed", 2}}).master({{"EstdYear", 2003}});
+  census.school({.mgt = 9}).building({{"KitShed", 1}}).master({{"EstdYear", 2003}});
+  census.school().building({{"KitShed", 1}});
+
+  f_rep_card_kitshed_sch_open2003();
+
+  EXPECT_EQ(figures("KitShed{1,2} Sch_Since_2003_{1,2}"), (Row{1, 0, 0, 1}));
+}
+
+TEST_F(CardFigures, GrantsWithoutSuffixAreThoseOfCategory9) {
+  census.school().master({{"Conti_R", 500}, {"TLM_R", 0}});
+  census.school().master({{"Conti_R", 500}, {"TLM_R", 1}});
+  census.school({.cat = 9}).master({{"Conti_R", -1}, {"TLM_R", 1}});
+  census.school({.cat = 7}).master({{"Conti_R", 1}, {"TLM_R", 1}});
+
+  f_tlm_sdg_grant();
+
+  EXPECT_EQ(figures("{SDG,TLM}{_1,}"), (Row{2, 0, 1, 1}));
+}
+
+TEST_F(CardFigures, KeyDataSplitsByManagementAndAreaAndNeedsCompleteEnrolment) {
+  census.school({.mgt = 9}).enrolment(each(kClasses, 1)).teacher().teacher();
+  census.school({.area = 2}).enrolment(each(kClasses, 2));
+  census.school().enrolment(each(kClasses, 50, {{"C5_TotG", kNull}})).teacher();
+  census.school({.cat = 9, .mgt = 4}).enrolment(each(kClasses, 3)).teacher();
+  census.school({.cat = 9, .mgt = 5, .area = 9}).enrolment(each(kClasses, 4));
+  census.school({.mgt = 7}).enrolment(each(kClasses, 100)).teacher();
+
+  f_keydata();
+
+  EXPECT_EQ(figures("{Sch,Sch_R_,Enr_,Enr_R_,Tch_}Govt1"), (Row{3, 2, 48, 16, 3}));
+  EXPECT_EQ(figures("{Sch,Sch_R_,Enr_,Enr_R_,Tch_}Pvt9"), (Row{2, 1, 112, 48, 1}));
+  EXPECT_EQ(figures("Enr_Govt9 Enr_Pvt1"), (Row{0, 0}));
+}
+
+TEST_F(CardFigures, FacilitiesFollowTheirOwnRulesForMissingValues) {
+  census.school()
+      .building({{"CLMinor", 1}, {"Toilet_C", 1}, {"Toilet_G", 1}, {"Water", 4}, {"BldStatus", 9}})
+      .enrolment({{"C1_TotB", 70}, {"C1_TotG", 5}, {"C2_TotB", 12}})
+      .master({{"PPSec_YN", 1}})
+      .teacher({{"Sex", 1}});
+  const Fields ten_rooms = {{"CLGood", 10},  {"CLMinor", 0}, {"CLMajor", 0},
+                            {"Toilet_G", 1}, {"Water", 5},   {"Blackboard", 2}};
+  census.school({.type = 1})
+      .building(ten_rooms)
+      .enrolment({{"C1_TotB", 600}, {"C1_TotG", 0}})
+      .teacher({{"Sex", 1}})
+      .teacher({{"Sex", 9}});
+  census.school({.cat = 9, .type = 1})
+      .building(ten_rooms)
+      .enrolment({{"C1_TotB", 600}, {"C1_TotG", 1}})
+      .teacher({{"Sex", 1}})
+      .teacher({{"Sex", 2}});
+  census.school({.cat = 2}).building(each("CL{Good,Minor,Major}", 0)).enrolment(each("C8_Tot{B,G}", 100));
+  census.school({.cat = 2}).enrolment(each("C8_Tot{B,G}", 4)).teacher();
+
+  f_p_indicators();
+
+  EXPECT_EQ(figures("Cls1_School {CToilet,GToilet,Water,BB,PP}_Sch"), (Row{1, 1, 1, 1, 2, 1}));
+  EXPECT_EQ(figures("SCR60_Sch{1,2,} No_Fem_Sch{1,}"), (Row{0, 0, 1, 1, 1}));
+  EXPECT_EQ(figures("Tch1_School Enr_Stch_Sch{1,2,} E_ScW{Build,BB}"), (Row{1, 75, 8, 83, 75, 275}));
+  EXPECT_EQ(host().flagerror, std::nullopt);
+}
+
+TEST_F(CardFigures, IndicatorsFromTheSummaryWriteTheYearOfTheArgument) {
+  const auto school = [&](int category, int pupils, const Value& unknown_sex) {
+    return census.school({.year = kEarlierYear, .cat = category})
+        .summary(
+            {{"Enr_B", pupils - 10}, {"Enr_G", 10}, {"Tch_M", 1}, {"Tch_F", 1}, {"Tch_NR", unknown_sex}});
+  };
+  school(1, 200, 0).master({{"EstdYear", 1995}}).enrolment(each("C1_Tot{B,G}", 25, {{"C2_TotG", 30}}));
+  school(1, 201, 0).master({{"EstdYear", 1994}}).enrolment({{"C1_TotB", 25}, {"C1_TotG", 26}});
+  school(7, 900, kNull).master().enrolment();
+  add_row("2701", {}, kEarlierYear);
+  add_row("2702", each("Sch_100PTR PC_Girls", 5), kEarlierYear);
+
+  f_d_indicators(kEarlierYear);
+
+  EXPECT_EQ(figures("{PC_Girls,Sch_50Enr,Sch_100PTR,Sch_1995Estd}{1,}", "2701", kEarlierYear),
+            (Row{20, 30, 1, 2, 1, 1, 1, 1}));
+  EXPECT_EQ(figures("Sch_100PTR PC_Girls", "2702", kEarlierYear), (Row{0, 5}));
+  EXPECT_EQ(figures("Sch_100PTR"), Row{kNull});
+}
+
+TEST_F(CardFigures, TeachersAreCountedByKindSexCasteAndTraining) {
+  census.school({.cat = 2})
+      .teacher(each(kTraining, 0, {{"Category", 4}, {"Sex", 2}, {"Caste", 3}, {"Trn_DIET", 1}}))
+      .teacher(each(kTraining, 1, {{"Sex", 1}, {"Caste", 2}}))
+      .teacher({{"Category", 1}, {"Sex", 1}, {"Trn_BRC", 3}})
+      .teacher(each(kTraining, 1, {{"Category", 7}, {"Sex", 9}, {"Caste", 2}}));
+  census.school({.cat = 9}).teacher(each(kTraining, 1, {{"Category", 1}, {"Sex", 1}}));
+  census.school({.cat = 7}).teacher(each(kTraining, 1, {{"Category", 1}, {"Sex", 1}}));
+
+  f_teacher_caste();
+
+  EXPECT_EQ(figures("Tch_{M,F,NR}{,_P}2"), (Row{1, 0, 0, 1, 1, 0}));
+  EXPECT_EQ(figures("Tch_{SC,ST}_{M,F}2 Tch_M"), (Row{1, 0, 0, 1, 1}));
+  EXPECT_EQ(figures("Trn_Tch_{M,F}{2,}"), (Row{1, 1, 1, 0}));
+
+  f_d_tch_inservice(kYear);
+
+  EXPECT_EQ(figures("Trn_Tch_{M,F}{2,}"), (Row{1, 3, 1, 1}));
+}
+
+TEST_F(CardFigures, EachQualificationHasItsOwnColumns) {
+  auto school = census.school({.cat = 3});
+  for (int code = 1; code <= 9; ++code) {
+    for (int n = 0; n < code; ++n) school.teacher({{"Category", 1}, {"Qual_Acad", code}});
+  }
+  school.teacher({{"Category", 6}, {"Qual_Acad", 4}}).teacher({{"Qual_Acad", 4}});
+  census.school({.cat = 9})
+      .teacher({{"Category", 2}, {"Qual_Acad", 6}})
+      .teacher({{"Category", 5}, {"Qual_Acad", 4}});
+
+  f_teacher_qual();
+
+  EXPECT_EQ(figures("Tch_{BS,S,HS,Grad,PGrad,MPH,OTH,EduQual_NR}3"), (Row{1, 2, 3, 4, 5, 6, 7, 9}));
+  EXPECT_EQ(figures("Tch_{Grad,MPH}{,_P}"), (Row{0, 1, 1, 0}));
+}
+
+}  // namespace
+}  // namespace palko
