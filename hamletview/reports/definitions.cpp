@@ -1,12 +1,9 @@
 #include "hamletview/reports/definitions.h"
 
-#include "reportkit/objects.h"
+#include "hamletview/reports/families.h"
 
 namespace palko::reportkit {
 
-std::vector<Definition> hamletview_definitions() {
-  std::vector<Definition> all;
-  return all;
-}
+std::vector<Definition> hamletview_definitions() { return village_area_tables() + village_summaries(); }
 
 }  // namespace palko::reportkit
