@@ -1,6 +1,6 @@
 // The definition library at the end of a deliverable file. docs/definition-format.md gives every block.
 //
-//   the program | padding to 512 | HDR* | FRE*... | NOD*... | DAT*... | TRL*
+//   the program | padding to 512 | HDR* | FRE* | NOD*... | DAT*... | FRE*... | TRL*
 //
 // Every operation that fails throws `Error`, a damaged library included.
 #pragma once
@@ -25,27 +25,28 @@ class Library {
   std::vector<std::string> names() const;
   bool contains(std::string_view name) const;
   Definition read(std::string_view name) const;
-  // The entry's comment: the report's title in plain words.
+  // The report's title in plain words.
   std::string title(std::string_view name) const;
 
  private:
   struct Entry {
     std::uint32_t first_block = 0, size = 0;
-    std::string comment;
   };
-  const Entry& entry(std::string_view name) const;
+  void read_directory();
+  std::string contents(const Entry& entry) const;
+  const Entry& definition_entry(std::string_view name) const;
 
   std::filesystem::path deliverable_;
-  std::map<std::string, Entry> entries_;
+  std::map<std::string, Entry> entries_;  // by name and extension, in lower case
 };
 
 struct LibraryEntry {
   std::string name;  // without an extension
-  std::string comment;
+  std::string title;
   std::string bytes;  // from `encode_definition`
 };
 
-// The bytes of a deliverable with these entries as its library, in the place of any that it had.
-std::string with_library(std::string deliverable, std::vector<LibraryEntry> entries);
+// The bytes of a deliverable with these definitions as its library, in the place of any that it had.
+std::string with_library(std::string file, std::vector<LibraryEntry> definitions);
 
 }  // namespace palko::report
