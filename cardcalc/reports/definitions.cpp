@@ -1,5 +1,6 @@
 #include "cardcalc/reports/definitions.h"
 
+#include "cardcalc/reports/card/forms.h"
 #include "cardcalc/reports/facility.h"
 #include "reportkit/district.h"
 
@@ -10,6 +11,7 @@ std::vector<Definition> cardcalc_definitions() {
   all = all + facility_reports();
   all =
       all + district_report({.name = "dw_rep_statesummary_dst", .titles = {title("State Summary")}}).build();
+  all = all + card_forms();
   return all;
 }
 
