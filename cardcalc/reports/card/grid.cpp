@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPageWidth = 3390;
 constexpr int kTextHeight = 44, kTitleHeight = 64;  // of one line
-constexpr int kRowPadding = 8, kTitlePadding = 28, kCellPadding = 12;
+constexpr int kRowPadding = 7, kTitlePadding = 28, kCellPadding = 12;
 constexpr int kThinPen = 2, kFramePen = 5;
 constexpr report::Colour kRuleColour = 0xA0A0A0, kCaptionFill = 0xDCDCDC, kHeadingFill = 0xF1F1F1;
 
