@@ -1,1 +1,6 @@
+#include "platform/runtime/application.h"
+
 #include "platform/runtime/host.h"
+
+// Makes the library's application object, which the host then owns.
+PALKO_EXPORT palko::Application* catalogview() { return new palko::Application(__func__); }

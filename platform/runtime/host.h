@@ -10,6 +10,7 @@
 
 namespace palko {
 
+class Application;
 class Connection;
 class Window;
 
@@ -73,6 +74,7 @@ struct HostContext {
   std::optional<int> tpos;             // the export choice, 1 to 19
 
   HostServices* services = nullptr;
+  Application* application = nullptr;
 };
 
 HostContext& host();

@@ -1,0 +1,37 @@
+// `palko init` and `palko sample`.
+#include "host/commands/commands.h"
+#include "host/schema/schema.h"
+#include "host/terminal.h"
+#include "platform/db/database_file.h"
+
+namespace palko {
+namespace {
+
+// A database that could not be finished is removed.
+bool make_database(const std::filesystem::path& file, const std::function<void(Connection&)>& fill) {
+  std::unique_ptr<Connection> db = create_database(file);
+  try {
+    create_schema(*db);
+    fill(*db);
+  } catch (...) {
+    db.reset();
+    std::filesystem::remove(file);
+    throw;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool init_command(const Options& options) {
+  return make_database(options.db, [](Connection&) {});
+}
+
+bool sample_command(const Options& options) {
+  Terminal terminal;
+  return make_database(options.db, [&](Connection& db) {
+    fill_sample(db, options.sample, terminal.progress("Making the sample"));
+  });
+}
+
+}  // namespace palko

@@ -1,0 +1,62 @@
+// The host's dialogs and windows on standard input and standard error. On a terminal a window is a status
+// display that is redrawn in place; elsewhere it is a plain line.
+#pragma once
+
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/host.h"
+
+namespace palko {
+
+class Terminal : public HostServices {
+ public:
+  // With `always_yes`, every question is answered Yes without being asked.
+  explicit Terminal(bool always_yes = false) : always_yes_(always_yes) {}
+  ~Terminal() override;
+
+  // What has happened since the caller last cleared it.
+  struct Events {
+    bool error_shown = false;
+    bool function_stopped = false;
+  } events;
+
+  // Appended to a path from the save-file dialog before it is written, and so before replacing is confirmed.
+  std::string save_suffix;
+
+  void print(const std::string& line);
+  // Prints the message that is held back to count its repeats.
+  void flush();
+  // A function that shows how far a piece of work is: in place on a terminal, elsewhere every few seconds.
+  std::function<void(size_t done, size_t total)> progress(std::string work);
+
+  void show_message(const Message& message) override;
+  int ask(const Question& question) override;
+  std::optional<std::string> choose_save_path(const SaveRequest& request) override;
+  // A terminal has no pointer.
+  void set_pointer(Pointer) override {}
+  void function_stopped() override { events.function_stopped = true; }
+  void f_center_screen(Window& window) override;
+  void show_window(const Window& window) override;
+  void hide_window(const Window& window) override;
+
+ private:
+  // Takes the place of the lines last given, below everything printed.
+  void show_status(std::vector<std::string> lines);
+  std::optional<std::string> read_line(const std::string& prompt);
+  bool confirm(const std::string& question, bool by_default);
+
+  bool always_yes_;
+  bool redraws_ = ::isatty(STDERR_FILENO) != 0;
+  bool interactive_ = redraws_ && ::isatty(STDIN_FILENO) != 0;
+  Message held_;
+  size_t repeats_ = 0;
+  std::vector<std::string> status_;
+};
+
+}  // namespace palko

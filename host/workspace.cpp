@@ -1,0 +1,42 @@
+#include "host/workspace.h"
+
+#include "host/libraries.h"
+#include "platform/db/database_file.h"
+
+namespace palko {
+
+Workspace::Workspace(const std::filesystem::path& database, bool always_yes)
+    : terminal(always_yes),
+      connection_(open_database(database)),
+      application_(library_function<Application*()>("cardcalc", "app_palko_reports_sch_dst")()) {
+  if (!application_->create()) throw std::runtime_error("cannot create the application object");
+  host() = {.tran_orcl = connection_.get(),
+            .modname = "palko: ",
+            .services = &terminal,
+            .application = application_.get()};
+}
+
+Workspace::~Workspace() {
+  application_->destroy();
+  host() = {};
+}
+
+Outcome Workspace::supervise(const std::string& function, const std::function<void()>& call) {
+  host().modname = function + ": ";
+  host().flagerror = 0;
+  terminal.events = {};
+  connection_->sql_status = Connection::kOk;
+  connection_->sql_error_text.clear();
+
+  call();
+
+  terminal.flush();
+  for (const std::string& failure : connection_->take_unreported_failures()) {
+    terminal.print(host().modname + failure);
+  }
+  connection_->rollback_transaction();
+  if (terminal.events.function_stopped) return Outcome::Stopped;
+  return terminal.events.error_shown || host().flagerror == 1 ? Outcome::Failed : Outcome::Done;
+}
+
+}  // namespace palko
