@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "platform/runtime/application.h"
+#include "platform/runtime/names.h"
+#include "platform/runtime/output_file.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/value.h"
+#include "tests/support/scratch_folder.h"
+
+namespace palko {
+namespace {
+
+TEST(Numbers, RoundHalfAwayFromZeroOnTheDecimalValue) {
+  const std::tuple<double, int, const char*> cases[] = {
+      {2.675, 2, "2.68"}, {-1.75, 1, "-1.8"}, {1.005, 2, "1.01"}, {-0.04, 1, "0"},
+      {2.5, 0, "3"},      {1250, -2, "1300"}, {0.1 + 0.2, 20, "0.3"}, {5e9, 2, "5000000000"},
+  };
+  for (const auto& [number, digits, text] : cases) EXPECT_EQ(number_to_string(round_decimal(number, digits)), text);
+}
+
+TEST(Values, AreReadOnlyFromTextThatSpellsThem) {
+  EXPECT_EQ(parse_number(" +2.5 "), 2.5);
+  for (const char* text : {"", "1x", "nan", "inf", "+-1"}) EXPECT_FALSE(parse_number(text)) << text;
+  EXPECT_EQ(DateTime::from_iso("2008-02-29 07:05:00").value().iso(), "2008-02-29 07:05:00");
+  for (const char* text : {"2009-02-29", "0000-01-01", "2009/01/01"}) EXPECT_FALSE(DateTime::from_iso(text));
+}
+
+TEST(Text, IsCountedInCharactersAndSpeltOutFromPatterns) {
+  EXPECT_EQ(characters("aßçd", 1, 2), "ßç");
+  EXPECT_EQ(sql_literal("O'Neil"), "'O''Neil'");
+  EXPECT_EQ(listed(expand("C{1..2}_{B,G} Cls{9,}"), "<$>", ""), "<C1_B><C1_G><C2_B><C2_G><Cls9><Cls>");
+}
+
+TEST(OutputFile, LeavesTheOldFileWholeUntilItIsCommitted) {
+  const ScratchFolder folder;
+  const auto content = [&] {
+    std::string word;
+    std::ifstream(folder / "out") >> word;
+    return word;
+  };
+  std::ofstream(folder / "out") << "old";
+  OutputFile(folder / "out").write(std::string(100000, 'x'));
+  EXPECT_EQ(content(), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+  OutputFile file(folder / "out");
+  file.write("new");
+  file.commit();
+  EXPECT_EQ(content(), "new");
+}
+
+TEST(Application, StopsAtTheFirstObjectThatCannotBeCreated) {
+  struct ShortOfAreas : Application {
+    using Application::Application;
+    std::unique_ptr<StandardObject> create_object(const char* class_name) override {
+      return same_name(class_name, "dynamicdescriptionarea") ? nullptr : Application::create_object(class_name);
+    }
+  } application("app");
+
+  EXPECT_FALSE(application.create());
+  EXPECT_EQ(application.appname, "app");
+  EXPECT_TRUE(application.message && application.sqlca && !application.sqlsa && !application.error);
+  EXPECT_TRUE(application.destroy());
+  EXPECT_FALSE(application.message || application.sqlca);
+}
+
+}  // namespace
+}  // namespace palko
