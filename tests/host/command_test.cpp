@@ -1,0 +1,139 @@
+// The `palko` command, run as a user runs it.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/runtime/text.h"
+#include "tests/support/scratch_folder.h"
+
+namespace palko {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Command : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(run("palko sample --db c.db --schools 600 --years 2"), 0) << output; }
+
+  // Runs a shell line in the scratch folder; `output` is then what it printed on both streams.
+  int run(const std::string& line) {
+    const std::string script = "cd " + folder.path().string() + " && PATH=" PALKO_BUILD_DIR "/bin:$PATH && (" +
+                               line + ") </dev/null >output 2>&1";
+    const int status = std::system(script.c_str());
+    std::ostringstream text;
+    text << std::ifstream(folder / "output").rdbuf();
+    output = text.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string plain_sql(const std::string& script) {
+    std::ofstream(folder / "script.sql") << script;
+    EXPECT_EQ(run("sqlite3 -bail c.db <script.sql"), 0) << output;
+    return output;
+  }
+
+  const std::string compute = "palko compute --db c.db --year 2010-11 --state 27 --yes ";
+  ScratchFolder folder;
+  std::string output;
+};
+
+TEST_F(Command, RefusesBadInputInOneLineAndTouchesNoFile) {
+  ASSERT_EQ(run("cp c.db before; echo text >text.db; sqlite3 other.db 'create table t(a)';"
+                "head -c 50000 c.db >cut.db"),
+            0);
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"init --db c.db", 1, "c.db"},
+      {"sample --db c.db", 1, "c.db"},
+      {"call --db new.db f_p_ger 2010-11", 1, "new.db"},
+      {"call --db text.db f_p_ger 2010-11", 1, "text.db"},
+      {"call --db other.db f_p_ger 2010-11", 1, "other.db"},
+      {"call --db cut.db f_p_ger 2010-11", 1, "cut.db"},
+      {"call --db c.db f_nothing", 2, "f_nothing"},
+      {"call --db c.db f_keydata", 2, "--year"},
+      {"call --db c.db f_sch4net_rteinfo 2010-11 27", 2, "state code"},
+      {"compute --db c.db --year 2010-12 --state 27", 2, "2010-12"},
+      {"compute --db c.db --year 2010-11 --state 2%", 2, "2%"},
+      {"compute --db c.db --year 2010-11 --state 27 cards", 2, "cards"},
+      {"report --db c.db dw_nothing", 2, "dw_nothing"},
+      {"report --db c.db dw_rep_schwithwater_dst", 2, "TYear"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 TCat=1,2", 2, "TCat"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 20", 2, "20"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --pdf nowhere/a.pdf", 1, "nowhere"},
+  };
+  for (const auto& [arguments, status, cause] : cases) {
+    SCOPED_TRACE(arguments);
+    EXPECT_EQ(run(std::string("palko ") + arguments), status);
+    EXPECT_THAT(output, HasSubstr(cause));
+    EXPECT_EQ(split(output, '\n').size(), 2) << output;
+  }
+  EXPECT_EQ(run("cmp c.db before && ! ls new.db && ! ls *.pdf"), 0) << output;
+}
+
+TEST_F(Command, BuildsTheCardRowsThatPlainSqlCounts) {
+  ASSERT_EQ(run("palko call --db c.db --year 2010-11 data_reported_from"), 0) << output;
+  const std::string expected = plain_sql(
+      "select DistCd, count(distinct BlkCd), count(distinct CluCd), count(distinct VilCd), sum(SchStatus = 0)"
+      " from Palko_KeyVar where Ac_Year = '2010-11' group by 1 order by 1");
+  EXPECT_EQ(plain_sql("select DistCd, Blocks, Clusters, Villages, TotSchools from DRC_05061 order by 1"),
+            expected);
+}
+
+TEST_F(Command, ComputesTheSameTablesWhenRunAgain) {
+  ASSERT_EQ(run(compute), 0) << output;
+  const std::string first = plain_sql(".sha3sum");
+  ASSERT_EQ(run(compute), 0) << output;
+  EXPECT_EQ(plain_sql(".sha3sum"), first);
+}
+
+TEST_F(Command, CallsTheFunctionsThatNoGroupRuns) {
+  ASSERT_EQ(run(compute + "card"), 0) << output;
+  for (const char* call : {"f_old_transfer", "f_old_transfer_gerner", "f_pop_ger_transfer", "f_update 2010-11",
+                           "f_enr_med 2010-11", "f_ts_sch_enrold 2010-11", "f_incentives 2010-11 27",
+                           "f_ts_sch_enrnew 2010-11"}) {
+    EXPECT_EQ(run(std::string("palko call --db c.db --year 2010-11 --state 27 ") + call), 0) << output;
+  }
+  EXPECT_EQ(output, "1\n");
+}
+
+TEST_F(Command, UndoesAStoppedFunctionAndEndsItsGroup) {
+  ASSERT_EQ(run(compute + "card"), 0) << output;
+  const std::string before = plain_sql("select * from DRC_05061 order by DistCd");
+  plain_sql("create trigger refuse before insert on DRC_05061 when new.DistCd > '2705'"
+            " begin select raise(abort, 'refused'); end");
+  EXPECT_EQ(run(compute + "card"), 1);
+  EXPECT_THAT(output, testing::AllOf(HasSubstr("refused"), Not(HasSubstr("f_keydata"))));
+  EXPECT_EQ(plain_sql("select * from DRC_05061 order by DistCd"), before);
+}
+
+TEST_F(Command, ShowsAFailureThatTheFunctionDoesNotTest) {
+  plain_sql("drop table Palko_VilPpf");
+  EXPECT_EQ(run(compute + "villages"), 1);
+  EXPECT_THAT(to_lower(output), testing::AllOf(HasSubstr("palko_vilppf"), Not(HasSubstr("f_vil_summary2"))));
+}
+
+TEST_F(Command, ShowsRepeatedMessagesOnceWithTheirNumber) {
+  const std::string call = "palko call --db c.db f_sch4net_rteinfo 27 2010-11";
+  ASSERT_EQ(run(call), 0) << output;
+  const std::string rows(trimmed(plain_sql("select count(*) from DATA4NET_RTE")));
+  EXPECT_EQ(run(call), 1);
+  EXPECT_THAT(output, testing::MatchesRegex("[^\n]*Error in  UPDATE SMC[^\n]*\\(" + rows + " times\\)\n"));
+}
+
+TEST_F(Command, PrintsAndExportsAReport) {
+  const std::string report = "palko report --db c.db dw_rep_schwithwater_dst tyear=2010-11 ";
+  ASSERT_EQ(run(report + "--text 't_tableno=Table 4' --attribution 'Health & Schools'"), 0) << output;
+  run("pdftotext dw_rep_schwithwater_dst.pdf -");
+  EXPECT_THAT(output, testing::AllOf(HasSubstr("Table 4"), HasSubstr("Health & Schools")));
+
+  EXPECT_EQ(run(report + "--export 2 --to given && echo asked | " + report + "--export 2"), 0) << output;
+  EXPECT_EQ(run("cmp given.CSV asked.CSV"), 0) << output;
+
+  EXPECT_EQ(run("cp dw_rep_schwithwater_dst.pdf before; ulimit -f 2; " + report), 1);
+  EXPECT_EQ(run("cmp dw_rep_schwithwater_dst.pdf before && ! ls *.draft*"), 0) << output;
+}
+
+}  // namespace
+}  // namespace palko
