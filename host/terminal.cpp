@@ -3,6 +3,7 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <utility>
@@ -29,6 +30,11 @@ std::string fitted(const std::string& text, size_t width, const std::string& fil
   std::string line(characters(text, 0, width));
   for (size_t length = character_count(line); length < width; ++length) line += filler;
   return line;
+}
+
+// The export appends this to the chosen path, so that is the file whose replacement must be confirmed.
+std::string appended_extension(const SaveRequest& request) {
+  return request.default_extension == "SYLK" ? ".XLS" : "." + to_upper(request.default_extension);
 }
 
 std::string window_text(const Window& window) {
@@ -91,7 +97,7 @@ std::optional<std::string> Terminal::choose_save_path(const SaveRequest& request
   for (;;) {
     const std::string path = read_line(request.title + " " + label + ": ").value_or("");
     if (path.empty()) return std::nullopt;
-    const std::string file = path + save_suffix;
+    const std::string file = path + appended_extension(request);
     if (!interactive_ || !std::filesystem::exists(file) || confirm(file + " exists. Replace it?", false)) {
       return std::filesystem::absolute(path);
     }

@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,9 +24,6 @@ class Terminal : public HostServices {
     bool error_shown = false;
     bool function_stopped = false;
   } events;
-
-  // Appended to a path from the save-file dialog before it is written, and so before replacing is confirmed.
-  std::string save_suffix;
 
   void print(const std::string& line);
   // Prints the message that is held back to count its repeats.
