@@ -9,12 +9,22 @@
 
 namespace palko::report {
 
+constexpr unsigned red(Colour colour) { return colour & 0xff; }
+constexpr unsigned green(Colour colour) { return colour >> 8 & 0xff; }
+constexpr unsigned blue(Colour colour) { return colour >> 16 & 0xff; }
+
 struct Point {
   double x = 0, y = 0;
 };
 
 struct Rectangle {
   double x = 0, y = 0, width = 0, height = 0;
+
+  double right() const { return x + width; }
+  double bottom() const { return y + height; }
+  bool overlaps(const Rectangle& other) const {
+    return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+  }
 };
 
 // One line of text, already aligned, and already made small enough for its box.
@@ -26,6 +36,13 @@ struct TextItem {
   bool bold = false;
   bool upright = false;  // runs from bottom to top
   Colour colour = kBlack;
+
+  // From the top of its capitals to the foot of its descenders.
+  Rectangle bounds() const {
+    const double rise = 0.75 * size, depth = 0.95 * size;
+    return upright ? Rectangle{origin.x - rise, origin.y - width, depth, width}
+                   : Rectangle{origin.x, origin.y - rise, width, depth};
+  }
 };
 
 struct LineItem {

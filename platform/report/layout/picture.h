@@ -1,0 +1,19 @@
+// The pictures of bitmap objects.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/report/pages.h"
+
+namespace palko::report {
+
+// Reads the file of `folder` that has the file name of `stored_path`, in any case. Nothing if there is none,
+// or if it holds no picture.
+std::optional<Picture> load_picture(const std::filesystem::path& folder, std::string_view stored_path);
+
+// The top left part: these shares of the width and of the height, and at least one pixel.
+Picture cropped(const Picture& picture, double width_share, double height_share);
+
+}  // namespace palko::report
