@@ -1,0 +1,54 @@
+#include "catalogview/reports/summary_variants.h"
+
+#include "cardcalc/reports/comparison.h"
+#include "cardcalc/reports/no_response.h"
+#include "cardcalc/reports/summary.h"
+#include "platform/runtime/text.h"
+
+namespace palko::reportkit {
+namespace {
+
+TableReport with_picture(TableReport report) {
+  report.name = replace_all(report.name, "dw_rep_", "dw_srep_");
+  report.page.picture = true;
+  return report;
+}
+
+// The title goes to the top, and the captions and the headings move up by `units`.
+TableReport raised(TableReport report, int units) {
+  report.page.titles[0].y = 12;
+  report.page.captions_y = 240 - units;
+  return report;
+}
+
+Definition enrolment_teacher_variant() {
+  TableReport report = raised(with_picture(district_report(enrolment_teacher_summary())), 144);
+  report.page.table_number.width = 668;
+  report.page.footer.height = 81;
+  return report.build();
+}
+
+Definition no_response_2010() {
+  TableReport report = no_response_report(
+      {.name = "dw_rep_schwithnoresponse2010_dst",
+       .filters = {.category = false, .management = false, .area = false},
+       .joins = {inner("Palko_BldEqp"), inner("Palko_Mdm")},
+       .first_facilities = {{"MDM\rStatus", "Palko_Mdm.MealsInSch", report::kGeneralFormat},
+                            {"Kitchen\rDevice\rGrant", "Palko_Mdm.KitDevGrant_YN", report::kGeneralFormat}},
+       .kitchen_shed = "Palko_Mdm.KitShed"});
+  report.page = {
+      .titles = {{"S c h o o l s    w i t h    N o    R e s p o n s e    i n     D a t a     I t e m s"},
+                 subtitle("( S t a t e   L e v e l  )")},
+      .captions = {{state_caption(), year_caption()}},
+      .product_title = true};
+  return with_district_code(report.build(), "");
+}
+
+}  // namespace
+
+std::vector<Definition> summary_variants() {
+  return {enrolment_teacher_variant(), raised(with_picture(enrolment_comparison(Stages::Without)), 132).build(),
+          with_picture(key_variable_comparison(Habitations::With)).build(), no_response_2010()};
+}
+
+}  // namespace palko::reportkit
