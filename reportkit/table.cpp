@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kRowHeight = 73, kRowRuleY = 68, kCellY = 8;
 constexpr int kCellInset = 10, kPieceInset = 23;
-constexpr int kUpperHeadingPadding = 47, kHeadingPadding = 20;
+constexpr int kUpperHeadingPadding = 47, kHeadingPadding = 9;
 constexpr int kBelowHeadings = 5;
 
 // The x of the rule before each column, and of the one after the last.

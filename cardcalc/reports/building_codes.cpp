@@ -1,0 +1,119 @@
+#include "cardcalc/reports/building_codes.h"
+
+#include <algorithm>
+
+#include "platform/runtime/text.h"
+#include "reportkit/district.h"
+
+namespace palko::reportkit {
+namespace {
+
+struct Attribute {
+  std::string code;  // the column of `Palko_BldEqp`; its code table and the reports are named after it
+  std::string by;    // ends the title
+  std::string heading, two_line_heading;
+  bool district_state_name = true;   // in the single-year report by district
+  bool district_state_total = true;  // likewise
+
+  std::string code_column() const { return to_lower(code); }
+  std::string label_column() const { return to_lower(code) + "_desc"; }
+};
+
+const Attribute kAttributes[] = {
+    {"Water", "source of Drinking Water", "Source of Drinking Water", "Source of\rDrinking Water"},
+    {.code = "BldStatus", .by = "type of Building Status", .heading = "Building Status", .two_line_heading = "Building\rStatus", .district_state_name = false},
+    {.code = "BndryWall", .by = "type of Boundary Wall", .heading = "Type of Boundary Wall", .two_line_heading = "Type of\rBoundary Wall", .district_state_total = false},
+};
+
+DistrictReport split_by_code(const Attribute& attribute, const std::string& level, Filters filters) {
+  const std::string& code = attribute.code;
+  return {.name = "dw_rep_schby" + to_lower(code) + level + (filters.year ? "" : "_ts"),
+          .titles = {title("Distribution of Schools by " + attribute.by)},
+          .filters = filters,
+          .joins = {inner("Palko_BldEqp")},
+          .school_items = standard_school_items() + decimal_item("Palko_BldEqp." + code, code),
+          .figures = Items{decimal_item("AnaRepByMCR." + code).key(), text_item("Palko_" + code + "." + code + "_Desc", 75).key()} + standard_figures()};
+}
+
+// The template with the code table joined. The columns before the figures are the caller's to add.
+TableReport labelled(const Attribute& attribute, const DistrictReport& district) {
+  const std::string& code = attribute.code;
+  TableReport report = district_report(district);
+  report.query.from({"Palko_" + code}).where({"AnaRepByMCR." + code + " = Palko_" + code + "." + code + "_Id"});
+  report.query.sort.push_back(attribute.code_column());
+  report.table = {};
+  return report;
+}
+
+Column labels(const Attribute& attribute, Content heading, int width) {
+  return label(std::move(heading), attribute.label_column(), width, Align::Right);
+}
+
+// The label's cell has two headings side by side: that of the group headers, and its own.
+Definition with_district_heading(const TableReport& report, const Content& heading, int width) {
+  Definition definition = report.build();
+  const int left = report.table.left, bottom = definition.header.height - 5;
+  const int top = bottom - report.table.headings_height;
+  auto& objects = definition.header.objects;
+  for (report::Object& object : objects) {
+    auto* text = std::get_if<report::Text>(&object.kind);
+    if (!text || text->box.y < top || text->box.x > left + kCellGap) continue;
+    text->box.x += width + kCellGap;
+    text->box.width -= width + kCellGap;
+  }
+  const int height = text_height(heading);
+  objects.push_back(object(definition, heading, {left + 10, (top + bottom - height) / 2, width, height}, {kPlain, Align::Centre}));
+  objects.push_back(vertical_rule(left + width + kCellGap, top, bottom));
+  return definition;
+}
+
+Definition by_district(const Attribute& attribute) {
+  DistrictReport district = split_by_code(attribute, "_dst", {});
+  district.state_name = attribute.district_state_name;
+  TableReport report = labelled(attribute, district);
+  report.table.columns = Columns{labels(attribute, attribute.heading, 1047)} + standard_columns();
+  report.table.groups = {{.key = kDistrictName, .header = {{value_of("district_code"), 170}, {value_of(kDistrictName)}}, .trailer = total_line("District Total")}};
+  if (attribute.district_state_total) report.table.summary = total_line("State Total");
+  return with_district_heading(report, Content("District Code\r&&\rDistrict Name").named("stat_t"), 380);
+}
+
+Definition by_district_and_year(const Attribute& attribute) {
+  TableReport report = labelled(attribute, split_by_code(attribute, "_dst", kTimeSeries));
+  report.table.columns = Columns{label("District Name", "", 310), label("Academic\rYear", "", 229), labels(attribute, attribute.two_line_heading, 700)} + standard_columns();
+  report.table.groups = {{.key = kDistrictName, .header = {{value_of(kDistrictName)}}},
+                         {.key = "ac_year", .header = {{"", 310}, {value_of("ac_year"), 229}}, .trailer = total_line("District Total")}};
+  return report.build();
+}
+
+Definition for_state(const Attribute& attribute, Filters filters) {
+  const DistrictReport district = split_by_code(attribute, "_state_dst", filters);
+  TableReport report = labelled(attribute, district);
+  Query& query = report.query;
+  Query schools = school_view(district);
+  std::string& view = *std::ranges::find(query.tables, schools.as_view(kSchoolView));
+  schools.distinct = true;
+  view = schools.as_view(kSchoolView);
+  query.conditions.front() = "palko_district.distcd = AnaRepByMCR.distcd";
+  std::erase_if(query.items, [](const Item& item) { return item.column.name == "district_code" || item.column.name == kDistrictName; });
+  std::erase(query.sort, kDistrictName);
+
+  if (filters.year) {
+    report.table.columns = Columns{labels(attribute, attribute.heading, 1047)} + standard_columns();
+    report.table.summary = total_line("State Total");
+  } else {
+    report.table.columns = Columns{label("Academic\rYear", "", 229), labels(attribute, attribute.two_line_heading, 796)} + standard_columns();
+    report.table.groups = {{.key = "ac_year", .header = {{value_of("ac_year")}}, .trailer = total_line("State Total")}};
+  }
+  return report.build();
+}
+
+}  // namespace
+
+std::vector<Definition> building_code_reports() {
+  std::vector<Definition> all;
+  for (const Attribute& attribute : kAttributes)
+    all.insert(all.end(), {by_district(attribute), by_district_and_year(attribute), for_state(attribute, {}), for_state(attribute, kTimeSeries)});
+  return all;
+}
+
+}  // namespace palko::reportkit
