@@ -47,7 +47,8 @@ void fill_management_caption(report::Report& report, Connection& db) {
     if (!codes) continue;
     Names names;
     for (const double code : *codes) {
-      const std::string name = looked_up(db, "Select SchMgt_Desc From Palko_SchMgt Where SchMgt_Id = :1", code);
+      const std::string name =
+          looked_up(db, "Select SchMgt_Desc From Palko_SchMgt Where SchMgt_Id = :1", code);
       names.push_back(name.empty() ? number_to_string(code) : name);
     }
     set_plain_text(report, "t_mgt", join(names, ", "));

@@ -36,7 +36,9 @@ const std::vector<FunctionFamily>& function_families() {
                        "f_p_enr_{dis,med,scst} f_p_{enrolment,examresult,grossness,repeaters} "
                        "f_p_incentives{,_up} f_old_transfer{,_gerner} f_pop_ger_transfer"),
        .reads_gyear = true},
-      {.library = "cardcalc", .names = expand("f_d_indicators f_d_tch_inservice f_p_ger"), .parameters = {Year}},
+      {.library = "cardcalc",
+       .names = expand("f_d_indicators f_d_tch_inservice f_p_ger"),
+       .parameters = {Year}},
       {.library = "cardcalc",
        .names = {"f_p_enrolment_pyear"},
        .parameters = {Year, YearsBack},
@@ -46,8 +48,9 @@ const std::vector<FunctionFamily>& function_families() {
        .parameters = {Year, State}},
       {.library = "cardcalc", .names = {"f_sch4net_rteinfo"}, .parameters = {State, Year}},
       {.library = "trendcalc",
-       .names = expand("f_ts_sch_{enr,enrold,wrk,cat,mgt_rururb} f_sch_bycls_nav f_ts_{state_aggr,bed,enrbymgt} "
-                       "f_vil_summary{,1,2} f_enr_med"),
+       .names =
+           expand("f_ts_sch_{enr,enrold,wrk,cat,mgt_rururb} f_sch_bycls_nav f_ts_{state_aggr,bed,enrbymgt} "
+                  "f_vil_summary{,1,2} f_enr_med"),
        .parameters = {Year}},
       {.library = "trendcalc",
        .names = expand("f_ts_sch_enrnew f_sy_{selindicator,sch_tch,sch_clrooms} f_ts_tchprof_byage"),
@@ -65,7 +68,8 @@ const FunctionFamily& family_of(const std::string& function) {
   for (const FunctionFamily& family : function_families()) {
     if (std::ranges::count(family.names, function) > 0) return family;
   }
-  if (function == "f_saveas") throw UsageError("f_saveas takes a displayed report: use palko report --export");
+  if (function == "f_saveas")
+    throw UsageError("f_saveas takes a displayed report: use palko report --export");
   throw UsageError("there is no function '" + function + "' (palko call --help lists them)");
 }
 
@@ -79,7 +83,8 @@ std::string parameter_list(const FunctionFamily& family) {
 
 Row parse_arguments(const std::string& function, const std::vector<std::string>& words) {
   const FunctionFamily& family = family_of(function);
-  if (words.size() != family.parameters.size()) throw UsageError(function + " takes " + parameter_list(family));
+  if (words.size() != family.parameters.size())
+    throw UsageError(function + " takes " + parameter_list(family));
   Row arguments;
   std::ranges::transform(family.parameters, words, std::back_inserter(arguments), parse_argument);
   return arguments;

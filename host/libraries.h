@@ -8,7 +8,8 @@ namespace palko {
 
 std::filesystem::path library_file(const std::string& library);
 
-// Loads the library, for good, if it isn't loaded yet. Throws std::runtime_error when it or the name is missing.
+// Loads the library, for good, if it isn't loaded yet. Throws std::runtime_error when it or the name is
+// missing.
 void* library_symbol(const std::string& library, const std::string& name);
 
 template <class Signature>

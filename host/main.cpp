@@ -21,8 +21,8 @@ constexpr const char* kExportChoices = R"(Export choices (the second of a pair w
 std::string function_help() {
   std::string help = "Functions:";
   for (const FunctionFamily& family : function_families()) {
-    const std::string needs = std::string(family.reads_gyear ? ", --year" : "") +
-                              (family.reads_gstatcd ? ", --state" : "");
+    const std::string needs =
+        std::string(family.reads_gyear ? ", --year" : "") + (family.reads_gstatcd ? ", --state" : "");
     for (const std::string& name : family.names) {
       help += "\n  " + name + std::string(34 - name.size(), ' ') + parameter_list(family) + needs;
     }
@@ -83,9 +83,11 @@ class CommandLine {
   }
 
   void add_sample() {
-    CLI::App& command = add_database(add("sample", "Make a new database with a made-up census", sample_command));
+    CLI::App& command =
+        add_database(add("sample", "Make a new database with a made-up census", sample_command));
     command.option_defaults()->always_capture_default();
-    command.add_option("--schools", options_.sample.schools, "Schools of state 27")->check(CLI::Range(1, 5000000));
+    command.add_option("--schools", options_.sample.schools, "Schools of state 27")
+        ->check(CLI::Range(1, 5000000));
     command.add_option("--years", options_.sample.years, "Years, up to 2010-11")->check(CLI::Range(1, 20));
     command.add_option("--seed", options_.sample.seed, "The same seed gives the same census");
   }
@@ -106,20 +108,24 @@ class CommandLine {
   }
 
   void add_reports() {
-    CLI::App& command = add("reports", "List the reports: library, name, arguments and title", reports_command);
+    CLI::App& command =
+        add("reports", "List the reports: library, name, arguments and title", reports_command);
     add_library(command);
     command.add_option("pattern", options_.name, "A part of the name or title, or a pattern with * and ?");
   }
 
   void add_report() {
-    CLI::App& command = add_database(add("report", "Print a report to PDF, or export its rows", report_command));
+    CLI::App& command =
+        add_database(add("report", "Print a report to PDF, or export its rows", report_command));
     add_library(command);
     command.add_option("name", options_.name, "The report, as palko reports lists it")->required();
-    command.add_option("arguments", options_.words, "As in TYear=2010-11 TMgt=1,2,3; a number left out is null");
+    command.add_option("arguments", options_.words,
+                       "As in TYear=2010-11 TMgt=1,2,3; a number left out is null");
     command.add_option("--text", options_.texts, "Set a named text, as in t_tableno='Table No. : 4'")
         ->type_name("OBJECT=TEXT")
         ->allow_extra_args(false);
-    command.add_option("--pdf", options_.pdf, "Where the pages go (without --export: NAME.pdf)")->type_name("FILE");
+    command.add_option("--pdf", options_.pdf, "Where the pages go (without --export: NAME.pdf)")
+        ->type_name("FILE");
     auto* choice = command.add_option("--export", options_.export_choice, "Save the rows in this choice")
                        ->check(CLI::Range(1, 19));
     command.add_option("--to", options_.export_to, "The file, without its extension (default: asked for)")

@@ -32,7 +32,8 @@ report::ArgumentValue parse_value(const report::Argument& argument, const std::s
 
 std::pair<std::string, std::string> split_assignment(const std::string& word) {
   const size_t sign = word.find('=');
-  if (sign == 0 || sign == std::string::npos) throw UsageError("'" + word + "' is not of the form NAME=VALUE");
+  if (sign == 0 || sign == std::string::npos)
+    throw UsageError("'" + word + "' is not of the form NAME=VALUE");
   return {word.substr(0, sign), word.substr(sign + 1)};
 }
 

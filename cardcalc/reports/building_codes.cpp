@@ -21,8 +21,16 @@ struct Attribute {
 
 const Attribute kAttributes[] = {
     {"Water", "source of Drinking Water", "Source of Drinking Water", "Source of\rDrinking Water"},
-    {.code = "BldStatus", .by = "type of Building Status", .heading = "Building Status", .two_line_heading = "Building\rStatus", .district_state_name = false},
-    {.code = "BndryWall", .by = "type of Boundary Wall", .heading = "Type of Boundary Wall", .two_line_heading = "Type of\rBoundary Wall", .district_state_total = false},
+    {.code = "BldStatus",
+     .by = "type of Building Status",
+     .heading = "Building Status",
+     .two_line_heading = "Building\rStatus",
+     .district_state_name = false},
+    {.code = "BndryWall",
+     .by = "type of Boundary Wall",
+     .heading = "Type of Boundary Wall",
+     .two_line_heading = "Type of\rBoundary Wall",
+     .district_state_total = false},
 };
 
 DistrictReport split_by_code(const Attribute& attribute, const std::string& level, Filters filters) {
@@ -32,14 +40,17 @@ DistrictReport split_by_code(const Attribute& attribute, const std::string& leve
           .filters = filters,
           .joins = {inner("Palko_BldEqp")},
           .school_items = standard_school_items() + decimal_item("Palko_BldEqp." + code, code),
-          .figures = Items{decimal_item("AnaRepByMCR." + code).key(), text_item("Palko_" + code + "." + code + "_Desc", 75).key()} + standard_figures()};
+          .figures = Items{decimal_item("AnaRepByMCR." + code).key(),
+                           text_item("Palko_" + code + "." + code + "_Desc", 75).key()} +
+                     standard_figures()};
 }
 
 // The template with the code table joined. The columns before the figures are the caller's to add.
 TableReport labelled(const Attribute& attribute, const DistrictReport& district) {
   const std::string& code = attribute.code;
   TableReport report = district_report(district);
-  report.query.from({"Palko_" + code}).where({"AnaRepByMCR." + code + " = Palko_" + code + "." + code + "_Id"});
+  report.query.from({"Palko_" + code})
+      .where({"AnaRepByMCR." + code + " = Palko_" + code + "." + code + "_Id"});
   report.query.sort.push_back(attribute.code_column());
   report.table = {};
   return report;
@@ -62,7 +73,8 @@ Definition with_district_heading(const TableReport& report, const Content& headi
     text->box.width -= width + kCellGap;
   }
   const int height = text_height(heading);
-  objects.push_back(object(definition, heading, {left + 10, (top + bottom - height) / 2, width, height}, {kPlain, Align::Centre}));
+  objects.push_back(object(definition, heading, {left + 10, (top + bottom - height) / 2, width, height},
+                           {kPlain, Align::Centre}));
   objects.push_back(vertical_rule(left + width + kCellGap, top, bottom));
   return definition;
 }
@@ -72,16 +84,22 @@ Definition by_district(const Attribute& attribute) {
   district.state_name = attribute.district_state_name;
   TableReport report = labelled(attribute, district);
   report.table.columns = Columns{labels(attribute, attribute.heading, 1047)} + standard_columns();
-  report.table.groups = {{.key = kDistrictName, .header = {{value_of("district_code"), 170}, {value_of(kDistrictName)}}, .trailer = total_line("District Total")}};
+  report.table.groups = {{.key = kDistrictName,
+                          .header = {{value_of("district_code"), 170}, {value_of(kDistrictName)}},
+                          .trailer = total_line("District Total")}};
   if (attribute.district_state_total) report.table.summary = total_line("State Total");
   return with_district_heading(report, Content("District Code\r&&\rDistrict Name").named("stat_t"), 380);
 }
 
 Definition by_district_and_year(const Attribute& attribute) {
   TableReport report = labelled(attribute, split_by_code(attribute, "_dst", kTimeSeries));
-  report.table.columns = Columns{label("District Name", "", 310), label("Academic\rYear", "", 229), labels(attribute, attribute.two_line_heading, 700)} + standard_columns();
+  report.table.columns = Columns{label("District Name", "", 310), label("Academic\rYear", "", 229),
+                                 labels(attribute, attribute.two_line_heading, 700)} +
+                         standard_columns();
   report.table.groups = {{.key = kDistrictName, .header = {{value_of(kDistrictName)}}},
-                         {.key = "ac_year", .header = {{"", 310}, {value_of("ac_year"), 229}}, .trailer = total_line("District Total")}};
+                         {.key = "ac_year",
+                          .header = {{"", 310}, {value_of("ac_year"), 229}},
+                          .trailer = total_line("District Total")}};
   return report.build();
 }
 
@@ -94,15 +112,20 @@ Definition for_state(const Attribute& attribute, Filters filters) {
   schools.distinct = true;
   view = schools.as_view(kSchoolView);
   query.conditions.front() = "palko_district.distcd = AnaRepByMCR.distcd";
-  std::erase_if(query.items, [](const Item& item) { return item.column.name == "district_code" || item.column.name == kDistrictName; });
+  std::erase_if(query.items, [](const Item& item) {
+    return item.column.name == "district_code" || item.column.name == kDistrictName;
+  });
   std::erase(query.sort, kDistrictName);
 
   if (filters.year) {
     report.table.columns = Columns{labels(attribute, attribute.heading, 1047)} + standard_columns();
     report.table.summary = total_line("State Total");
   } else {
-    report.table.columns = Columns{label("Academic\rYear", "", 229), labels(attribute, attribute.two_line_heading, 796)} + standard_columns();
-    report.table.groups = {{.key = "ac_year", .header = {{value_of("ac_year")}}, .trailer = total_line("State Total")}};
+    report.table.columns =
+        Columns{label("Academic\rYear", "", 229), labels(attribute, attribute.two_line_heading, 796)} +
+        standard_columns();
+    report.table.groups = {
+        {.key = "ac_year", .header = {{value_of("ac_year")}}, .trailer = total_line("State Total")}};
   }
   return report.build();
 }
@@ -112,7 +135,8 @@ Definition for_state(const Attribute& attribute, Filters filters) {
 std::vector<Definition> building_code_reports() {
   std::vector<Definition> all;
   for (const Attribute& attribute : kAttributes)
-    all.insert(all.end(), {by_district(attribute), by_district_and_year(attribute), for_state(attribute, {}), for_state(attribute, kTimeSeries)});
+    all.insert(all.end(), {by_district(attribute), by_district_and_year(attribute), for_state(attribute, {}),
+                           for_state(attribute, kTimeSeries)});
   return all;
 }
 

@@ -23,8 +23,9 @@ using Pairs = std::vector<Pair>;
 // The year is chosen inside the aggregate, so one pass over the schools gives both.
 Item figure_of_year(const Pair& pair, const std::string& year_column, const char* year, std::string alias) {
   const std::string chosen = "Decode( " + year_column + ", " + year + ", " + pair.source + " )";
-  return number_item(pair.aggregate == Aggregate::Sum ? sum_or_zero(chosen) : "Count( Distinct " + chosen + " )",
-                     std::move(alias));
+  return number_item(
+      pair.aggregate == Aggregate::Sum ? sum_or_zero(chosen) : "Count( Distinct " + chosen + " )",
+      std::move(alias));
 }
 
 Items items_of(const Pairs& pairs, const std::string& year_column) {
@@ -40,8 +41,9 @@ Columns columns_of(const Pairs& pairs, int width) {
   Columns columns;
   for (const Pair& pair : pairs) {
     if (pair.heading.empty()) continue;
-    columns = columns + under(pair.heading, {figure(value_of("Prev_Year"), to_lower(pair.previous_alias), width),
-                                             figure(value_of("Current_Year"), to_lower(pair.alias), width)});
+    columns =
+        columns + under(pair.heading, {figure(value_of("Prev_Year"), to_lower(pair.previous_alias), width),
+                                       figure(value_of("Current_Year"), to_lower(pair.alias), width)});
   }
   return columns;
 }
@@ -60,10 +62,11 @@ TableReport summary_comparison(const char* name, const char* words, Pairs pairs)
               .sort = {kDistrictName}};
   schools.filters.group_by_captions(query);
   query.select(items_of(pairs, "AnaRepByMCR.Ac_Year"));
-  return {name,
-          query,
-          {.titles = {title(words)}, .captions = {{state_caption("State Name :")}, schools.filters.captions()}},
-          district_table(columns_of(pairs, 308))};
+  return {
+      name,
+      query,
+      {.titles = {title(words)}, .captions = {{state_caption("State Name :")}, schools.filters.captions()}},
+      district_table(columns_of(pairs, 308))};
 }
 
 Pair schools_pair() { return {"Schools", "Schools", "Palko_R_AnaRepByMCR.SchCd", Aggregate::Count}; }
@@ -80,8 +83,8 @@ TableReport enrolment_by(By by, const char* name, Stages stages) {
   const Pairs by_stage = {
       {heading(By::Stage, "Enrolment Primary (1 - 5)"), "Total_EnrPri", added("EnrPri_{B,G}")},
       {heading(By::Stage, "Enrolment Up. Primary (6 - 8)"), "Total_EnrUPr", added("EnrUPr_{B,G}")}};
-  TableReport report =
-      summary_comparison(name, "State Summary - Enrolment", stages == Stages::With ? pairs + by_stage : pairs);
+  TableReport report = summary_comparison(name, "State Summary - Enrolment",
+                                          stages == Stages::With ? pairs + by_stage : pairs);
   if (by == By::Stage) {
     pairs.insert(pairs.begin() + 1, by_stage.begin(), by_stage.end());
     report.table = district_table(columns_of(pairs, 308));
@@ -135,7 +138,9 @@ TableReport block_comparison() {
 
 }  // namespace
 
-TableReport enrolment_comparison(Stages stages) { return enrolment_by(By::Sex, "dw_rep_enr_compare_dst", stages); }
+TableReport enrolment_comparison(Stages stages) {
+  return enrolment_by(By::Sex, "dw_rep_enr_compare_dst", stages);
+}
 
 TableReport key_variable_comparison(Habitations habitations) {
   std::vector<KeyVariable> variables{kBlocks, kVillages, kClusters, kPanchayats, kSchools};
@@ -143,7 +148,8 @@ TableReport key_variable_comparison(Habitations habitations) {
   const Pairs pairs = pairs_of(variables);
   Query query = key_variable_query();
   query.arguments = kYears;
-  query.select(items_of(pairs, "Palko_KeyVar.Ac_Year")).where({"Palko_KeyVar.DistCd = Palko_District.DistCd(+)"});
+  query.select(items_of(pairs, "Palko_KeyVar.Ac_Year"))
+      .where({"Palko_KeyVar.DistCd = Palko_District.DistCd(+)"});
 
   const bool wide = habitations == Habitations::With;
   Columns columns = columns_of(pairs, wide ? 268 : 287);

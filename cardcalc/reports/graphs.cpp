@@ -51,10 +51,11 @@ Definition code_graph(const char* name, GraphKind kind, const Filters& filters, 
   const Code& counted = filters.category ? kManagement : kCategory;
   const Code& chosen = filters.category ? kCategory : kManagement;
   const std::string table = "Palko_" + counted.column;
-  Query query{.arguments = filters.arguments(),
-              .tables = {kRegister, "Palko_District", table},
-              .conditions = {"Palko_KeyVar.DistCd = Palko_District.DistCd",
-                             "Palko_KeyVar." + counted.column + " = " + table + "." + counted.column + "_Id"}};
+  Query query{
+      .arguments = filters.arguments(),
+      .tables = {kRegister, "Palko_District", table},
+      .conditions = {"Palko_KeyVar.DistCd = Palko_District.DistCd",
+                     "Palko_KeyVar." + counted.column + " = " + table + "." + counted.column + "_Id"}};
   for (const Item& caption : Filters{}.caption_items()) query.select({caption.key()});
   query.select({state_name_item()});
   if (!filters.year) query.select({text_item("Palko_KeyVar.Ac_Year", 7).key()});
@@ -62,7 +63,8 @@ Definition code_graph(const char* name, GraphKind kind, const Filters& filters, 
       .where(filters.year_condition(kRegister) + filters.code_conditions(kRegister));
   filters.look_up_captions(query);
 
-  CaptionLine captions{state_caption("State : "), area_caption(), {chosen.words + " : ", value_of(chosen.caption), 1700}};
+  CaptionLine captions{
+      state_caption("State : "), area_caption(), {chosen.words + " : ", value_of(chosen.caption), 1700}};
   if (filters.year) captions.push_back(year_text());
   return graph_report(name, query,
                       {.kind = kind,

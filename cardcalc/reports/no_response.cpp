@@ -40,7 +40,8 @@ TableReport no_response_report(const NoResponseReport& report) {
   Columns columns{figure("Total\rSchools", "totalschools", 210)};
   for (const DataItem& item : data_items(report)) {
     const std::string alias = item.column.substr(item.column.find('.') + 1) + "9";
-    query.select({number_item(count_equal("Nvl( " + item.column + ", 9 )", "9", "Palko_KeyVar.SchCd"), alias)});
+    query.select(
+        {number_item(count_equal("Nvl( " + item.column + ", 9 )", "9", "Palko_KeyVar.SchCd"), alias)});
     columns.push_back(figure(item.heading, query.items.back().column.name, 210));
     columns.back().total_format = item.format;
   }
@@ -64,7 +65,8 @@ Definition with_district_code(Definition definition, const char* visible) {
     if (!name || name->number != column_number(definition, kDistrictName)) continue;
     name->box.width -= kCodeWidth;
     const Box box{name->box.x + name->box.width, name->box.y, kCodeWidth, name->box.height};
-    definition.detail.objects.push_back(object(definition, value_of("district_code"), box, {kPlain, Align::Right}));
+    definition.detail.objects.push_back(
+        object(definition, value_of("district_code"), box, {kPlain, Align::Right}));
     definition.detail.objects.back().visible = visible;
     break;
   }

@@ -12,29 +12,95 @@ const RangeClasses kDistances{{0, 1, 2, 5, 10, 15, 20}};
 const RangeClasses kVisits{{0, 1, 2, 3, 4, 5, 10}};
 
 const RangeReport kMembers[] = {
-    {.name = "dw_rep_schbyenr_dst", .by = "Enrolment", .heading = letter_spaced("Range of Enrolment Categories"), .measure = kEnrolment, .classes = {{0, 20, 60, 100, 140, 220, 300}}, .percentages = true},
-    {.name = "dw_rep_schbycls_dst", .by = "Number of Classrooms", .heading = letter_spaced("Number of Classrooms"), .measure = kClassrooms, .classes = kRoomsOrTeachers, .sort_years = false},
-    {.name = "dw_rep_schbytch_dst", .by = "Number of Teachers", .heading = letter_spaced("Number of Teachers"), .measure = kTeachers, .classes = kRoomsOrTeachers},
-    {.name = "dw_rep_schbydistcrc_dst", .by = "Distance from CRC", .heading = "D i s t a n c e     f r o m     B l o c k     C R C    i n      K. Ms.", .measure = "Nvl( DistCrc, 0)", .particulars = true, .classes = kDistances},
-    {.name = "dw_rep_schbydisthq_dst", .by = "Distance from Block H.Q.", .heading = "D i s t a n c e     f r o m     B l o c k     H. Q.    i n      K. Ms.", .measure = "Nvl( DistHq, 0)", .particulars = true, .classes = kDistances},
-    {.name = "dw_rep_schbynoinspect_dst", .by = "Number of Academic Inspections", .heading = letter_spaced("Number of Academic Inspections"), .measure = "Nvl( NoInspect, 0)", .particulars = true, .classes = kVisits},
-    {.name = "dw_rep_schbyvisitbrc_dst", .by = "Number of Visits by BRC Co-ordinator", .heading = letter_spaced("Number of Visits by BRC Co-ordinator"), .measure = "Nvl( VisitsBRC, 0)", .particulars = true, .classes = kVisits},
-    {.name = "dw_rep_schbyvisitcrc_dst", .by = "Number of Visits by CRC Co-ordinator", .heading = letter_spaced("Number of Visits by CRC Co-ordinator"), .measure = "Nvl( VisitsCRC, 0)", .particulars = true, .classes = kVisits},
-    {.name = "dw_rep_schbywrkdays_dst", .by = "Number of Working Days", .heading = "N u m b e r      o f     W o r k i n g     D a y s", .measure = "Nvl( WorkDays, 0 )", .particulars = true, .classes = {{125, 150, 175, 200, 225, 250, 275}, "< 125"}},
-    {.name = "dw_rep_schbyage_dst", .by = "Age of School", .heading = value_of("'Age of School ( Year of establishment - ' + Left( TYear, 4 ) + ' ) '"), .measure = school_age(":TYear"), .particulars = true, .classes = {{2, 5, 10, 20, 50, 75, 100}, "<= 2"},
-     .for_all_years = [](RangeReport& twin) {
-       twin.heading = "Age of School ( Year of establishment - Academic Year )";
-       twin.measure = school_age("Palko_KeyVar.Ac_Year");
-     }},
-    {.name = "dw_rep_schbyptr_dst", .by = "Pupil Teachers Ratio", .heading = letter_spaced("Pupil Teachers Ratio"), .measure = kEnrolment, .divisor = kTeachers,
-     .classes = {{20, 30, 40, 50, 60, 70, 80, 100}, "<= 20", "above 100", "Tot_Enr0 TotEnr_{21_30,1_20,41_50,21_60,61_70,61_100,101_140,More300}"},
-     .note = "NOTE : Pupil Teacher Ratio (PTR) is calculated only for schools having atleast one teacher.", .percentages = true,
+    {.name = "dw_rep_schbyenr_dst",
+     .by = "Enrolment",
+     .heading = letter_spaced("Range of Enrolment Categories"),
+     .measure = kEnrolment,
+     .classes = {{0, 20, 60, 100, 140, 220, 300}},
+     .percentages = true},
+    {.name = "dw_rep_schbycls_dst",
+     .by = "Number of Classrooms",
+     .heading = letter_spaced("Number of Classrooms"),
+     .measure = kClassrooms,
+     .classes = kRoomsOrTeachers,
+     .sort_years = false},
+    {.name = "dw_rep_schbytch_dst",
+     .by = "Number of Teachers",
+     .heading = letter_spaced("Number of Teachers"),
+     .measure = kTeachers,
+     .classes = kRoomsOrTeachers},
+    {.name = "dw_rep_schbydistcrc_dst",
+     .by = "Distance from CRC",
+     .heading = "D i s t a n c e     f r o m     B l o c k     C R C    i n      K. Ms.",
+     .measure = "Nvl( DistCrc, 0)",
+     .particulars = true,
+     .classes = kDistances},
+    {.name = "dw_rep_schbydisthq_dst",
+     .by = "Distance from Block H.Q.",
+     .heading = "D i s t a n c e     f r o m     B l o c k     H. Q.    i n      K. Ms.",
+     .measure = "Nvl( DistHq, 0)",
+     .particulars = true,
+     .classes = kDistances},
+    {.name = "dw_rep_schbynoinspect_dst",
+     .by = "Number of Academic Inspections",
+     .heading = letter_spaced("Number of Academic Inspections"),
+     .measure = "Nvl( NoInspect, 0)",
+     .particulars = true,
+     .classes = kVisits},
+    {.name = "dw_rep_schbyvisitbrc_dst",
+     .by = "Number of Visits by BRC Co-ordinator",
+     .heading = letter_spaced("Number of Visits by BRC Co-ordinator"),
+     .measure = "Nvl( VisitsBRC, 0)",
+     .particulars = true,
+     .classes = kVisits},
+    {.name = "dw_rep_schbyvisitcrc_dst",
+     .by = "Number of Visits by CRC Co-ordinator",
+     .heading = letter_spaced("Number of Visits by CRC Co-ordinator"),
+     .measure = "Nvl( VisitsCRC, 0)",
+     .particulars = true,
+     .classes = kVisits},
+    {.name = "dw_rep_schbywrkdays_dst",
+     .by = "Number of Working Days",
+     .heading = "N u m b e r      o f     W o r k i n g     D a y s",
+     .measure = "Nvl( WorkDays, 0 )",
+     .particulars = true,
+     .classes = {{125, 150, 175, 200, 225, 250, 275}, "< 125"}},
+    {.name = "dw_rep_schbyage_dst",
+     .by = "Age of School",
+     .heading = value_of("'Age of School ( Year of establishment - ' + Left( TYear, 4 ) + ' ) '"),
+     .measure = school_age(":TYear"),
+     .particulars = true,
+     .classes = {{2, 5, 10, 20, 50, 75, 100}, "<= 2"},
+     .for_all_years =
+         [](RangeReport& twin) {
+           twin.heading = "Age of School ( Year of establishment - Academic Year )";
+           twin.measure = school_age("Palko_KeyVar.Ac_Year");
+         }},
+    {.name = "dw_rep_schbyptr_dst",
+     .by = "Pupil Teachers Ratio",
+     .heading = letter_spaced("Pupil Teachers Ratio"),
+     .measure = kEnrolment,
+     .divisor = kTeachers,
+     .classes = {{20, 30, 40, 50, 60, 70, 80, 100},
+                 "<= 20",
+                 "above 100",
+                 "Tot_Enr0 TotEnr_{21_30,1_20,41_50,21_60,61_70,61_100,101_140,More300}"},
+     .note = "NOTE : Pupil Teacher Ratio (PTR) is calculated only for schools having atleast one teacher.",
+     .percentages = true,
      .for_all_years = [](RangeReport& twin) { twin.classes = six_ratio_classes(); }},
-    {.name = "dw_rep_schbyscr_dst", .by = "Student Classroom Ratio", .heading = letter_spaced("Student Classroom Ratio"), .measure = kEnrolment, .divisor = kClassrooms, .classes = six_ratio_classes(),
-     .note = "NOTE : Student Classroom Ratio (SCR) is calculated only for schools having total classrooms more than zero.",
-     .for_all_years = [](RangeReport& twin) {
-       twin.note = "NOTE : Student Classroom Ratio (SCR) is calculated only for schools having atleast one classroom.";
-     }},
+    {.name = "dw_rep_schbyscr_dst",
+     .by = "Student Classroom Ratio",
+     .heading = letter_spaced("Student Classroom Ratio"),
+     .measure = kEnrolment,
+     .divisor = kClassrooms,
+     .classes = six_ratio_classes(),
+     .note =
+         "NOTE : Student Classroom Ratio (SCR) is calculated only for schools having total classrooms more than zero.",
+     .for_all_years =
+         [](RangeReport& twin) {
+           twin.note =
+               "NOTE : Student Classroom Ratio (SCR) is calculated only for schools having atleast one classroom.";
+         }},
 };
 
 struct ClassCount {
@@ -51,7 +117,8 @@ std::vector<ClassCount> class_counts(const RangeReport& member) {
     const std::string label = is_open ? classes.first_label : std::to_string(below + 1) + " - " + upper;
     if (!member.divisor.empty()) {
       // A ratio belongs to the first class whose bound it doesn't exceed: 20.4 is in "21 - 30" alone.
-      const std::string within = "Decode( Sign( " + std::string(kMeasure) + " - " + upper + " ), 1, Null, " + kMeasuredSchool + " )";
+      const std::string within =
+          "Decode( Sign( " + std::string(kMeasure) + " - " + upper + " ), 1, Null, " + kMeasuredSchool + " )";
       counts.push_back({label, is_open ? "Count( " + within + " )" : count_above(kMeasure, below, within)});
     } else if (is_open) {
       counts.push_back({label, count_below(kMeasure, bound + 1, kMeasuredSchool)});
@@ -70,7 +137,9 @@ std::vector<ClassCount> class_counts(const RangeReport& member) {
 }  // namespace
 
 RangeClasses six_ratio_classes() {
-  return {.upper_bounds = {20, 40, 60, 80, 100}, .first_label = "<= 20", .aliases = "Tot_Enr0 TotEnr_{1_20,21_60,61_100,101_140,More300}"};
+  return {.upper_bounds = {20, 40, 60, 80, 100},
+          .first_label = "<= 20",
+          .aliases = "Tot_Enr0 TotEnr_{1_20,21_60,61_100,101_140,More300}"};
 }
 
 RangeReport range_member(const std::string& name) {
@@ -87,7 +156,8 @@ TableReport range_report(RangeReport member, RangeVariant variant) {
       .titles = {title("Distribution of Schools by " + member.by)},
       .sort_years = member.sort_years,
       .school_items = {text_item("Palko_KeyVar.SchCd", 11),
-                       number_item(is_ratio ? guarded_ratio(member.measure, member.divisor) : member.measure, "Total_Enrolment")},
+                       number_item(is_ratio ? guarded_ratio(member.measure, member.divisor) : member.measure,
+                                   "Total_Enrolment")},
       .figures = {number_item("Count( AnaRepByMCR.SchCd )", "Total_Schools")}};
   if (is_ratio) district.predicates = {"( " + member.divisor + " ) > 0"};
   if (member.particulars) {
@@ -105,14 +175,17 @@ TableReport range_report(RangeReport member, RangeVariant variant) {
   for (size_t i = 0; i < counts.size(); ++i) {
     district.figures.push_back(number_item(counts[i].count, aliases.at(i)));
     const std::string name = to_lower(aliases[i]);
-    columns.push_back(in_percent ? percentage(counts[i].label, name, "total_schools", width) : figure(counts[i].label, name, width));
+    columns.push_back(in_percent ? percentage(counts[i].label, name, "total_schools", width)
+                                 : figure(counts[i].label, name, width));
   }
   columns.back().width += kRoom % cells;
   for (Column& extra : member.extra_columns) extra.width = width;
   district.figures = district.figures + member.extra_figures;
-  district.columns = under(member.heading, columns) + member.extra_columns + figure("Total Schools", "total_schools", 343);
+  district.columns =
+      under(member.heading, columns) + member.extra_columns + figure("Total Schools", "total_schools", 343);
 
-  TableReport report = district_report(variant == RangeVariant::TimeSeries ? time_series(district) : district);
+  TableReport report =
+      district_report(variant == RangeVariant::TimeSeries ? time_series(district) : district);
   if (!member.note.empty()) report.table.notes = {member.note};
   return report;
 }

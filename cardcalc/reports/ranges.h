@@ -31,7 +31,7 @@ struct RangeReport {
   bool percentages = false;  // has a "_p" twin
   bool sort_years = true;
   void (*for_all_years)(RangeReport&) = nullptr;  // what else differs in the time series
-  Items extra_figures{};  // after the classes
+  Items extra_figures{};                          // after the classes
   Columns extra_columns{};
 };
 

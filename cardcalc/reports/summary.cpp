@@ -41,7 +41,9 @@ Column quotient(Content heading, const Names& dividend, const std::string& divis
           .total = expression("Sum( $ )")};
 }
 
-DistrictReport state_summary() { return {.name = "dw_rep_statesummary_dst", .titles = {title("State Summary")}}; }
+DistrictReport state_summary() {
+  return {.name = "dw_rep_statesummary_dst", .titles = {title("State Summary")}};
+}
 
 TableReport ratios_by_year() {
   TableReport report = district_report(time_series(enrolment_teacher_summary()));
@@ -72,11 +74,15 @@ TableReport key_variable_summary() {
   query.arguments = {{"TYear"}};
   query.where({"Palko_KeyVar.DistCd = Palko_District.DistCd", "Palko_KeyVar.Ac_Year = :TYear"});
   Columns columns;
-  for (const KeyVariable& variable : {kBlocks, kVillages, kClusters, kPanchayats,
+  for (const KeyVariable& variable : {kBlocks,
+                                      kVillages,
+                                      kClusters,
+                                      kPanchayats,
                                       {"Cities", "Palko_Master.City"},
                                       {"Municipalities", "Palko_Master.MunicipalCd"},
                                       {"Constituencies", "Palko_Master.AConstCd", "Assembly\rConstituencies"},
-                                      kHabitations, kSchools}) {
+                                      kHabitations,
+                                      kSchools}) {
     query.select({number_item(std::string("Count( Distinct ") + variable.code + " )", variable.name)});
     columns.push_back(figure(variable.heading, to_lower(variable.name), 345));
   }
@@ -90,18 +96,20 @@ TableReport ratios_by_stage() {
   const auto taught = [](const std::vector<int>& codes, const char* alias) {
     return number_item(count_in("ClsTaught", codes, "SchCd"), alias);
   };
-  const Query teachers{.items = {text_item("SchCd", 11).key(), text_item("Ac_Year", 7).key(),
-                                 taught({1, 3}, "Tch_Pr"), taught({2, 4}, "Tch_UPr"), taught({5, 9}, "Tch_Other")},
-                       .tables = {"Palko_Teacher"},
-                       .conditions = {"Ac_Year = :TYear"}};
-  DistrictReport schools{.name = "dw_rep_ptrprupr_dst",
-                         .titles = {title("Pupil Teacher Ratio"),
-                                    subtitle(letter_spaced("Primary && Upper Primary Stage")),
-                                    subtitle(letter_spaced("State Level"))},
-                         .joins = {inner("Palko_TotEnrolment")}};
+  const Query teachers{
+      .items = {text_item("SchCd", 11).key(), text_item("Ac_Year", 7).key(), taught({1, 3}, "Tch_Pr"),
+                taught({2, 4}, "Tch_UPr"), taught({5, 9}, "Tch_Other")},
+      .tables = {"Palko_Teacher"},
+      .conditions = {"Ac_Year = :TYear"}};
+  DistrictReport schools{
+      .name = "dw_rep_ptrprupr_dst",
+      .titles = {title("Pupil Teacher Ratio"), subtitle(letter_spaced("Primary && Upper Primary Stage")),
+                 subtitle(letter_spaced("State Level"))},
+      .joins = {inner("Palko_TotEnrolment")}};
   // The teachers are those of the teacher table, not the summary's.
   drop_figures(schools, "teachers_{male,female,noresponse} total_{teachers,classrooms}");
-  std::erase_if(schools.school_items, [](const Item& item) { return item.alias.find("Teachers") != item.alias.npos; });
+  std::erase_if(schools.school_items,
+                [](const Item& item) { return item.alias.find("Teachers") != item.alias.npos; });
   for (Column& column : schools.columns) column.width = 215;
   const auto by_sex = [&](const std::string& stage, const std::string& classes) {
     return add_measures(schools,
@@ -124,11 +132,11 @@ TableReport ratios_by_stage() {
                                       {"No Resp.", "Teachers_NoResponse", added("Taught.Tch_Other")},
                                       {"Total", "Total_Teachers", added("Taught.Tch_{Pr,UPr,Other}")}},
                                      205);
-  schools.columns =
-      schools.columns + under("Teachers *", staff) +
-      under("Pupil Teacher Ratio", {ptr("Primary", "{boys,girls}_pr", "teachers_pr", "ptr_pr"),
-                                    ptr("Upper\rPrimary", "{boys,girls}_upr", "teachers_upr", "ptr_upr"),
-                                    ptr("All **", "total_{enrolment,boys912,girls912}", "total_teachers", "")});
+  schools.columns = schools.columns + under("Teachers *", staff) +
+                    under("Pupil Teacher Ratio",
+                          {ptr("Primary", "{boys,girls}_pr", "teachers_pr", "ptr_pr"),
+                           ptr("Upper\rPrimary", "{boys,girls}_upr", "teachers_upr", "ptr_upr"),
+                           ptr("All **", "total_{enrolment,boys912,girls912}", "total_teachers", "")});
 
   TableReport report = district_report(schools);
   report.query.tables.back() = school_view(schools)
@@ -167,14 +175,16 @@ DistrictReport classroom_condition() {
   report.school_items.back().expression = or_zero("Palko_BldEqp.ClRooms");
   report.columns.back().heading = "Total";
   report.columns.back().over = {"Classrooms"};
-  const Columns conditions = add_measures(report, {{"Good", "ClGood", or_zero("Palko_BldEqp.ClGood")},
-                                                   {"Major repair", "ClMajor", or_zero("Palko_BldEqp.ClMajor")},
-                                                   {"Minor repair", "ClMinor", or_zero("Palko_BldEqp.ClMinor")}});
+  const Columns conditions =
+      add_measures(report, {{"Good", "ClGood", or_zero("Palko_BldEqp.ClGood")},
+                            {"Major repair", "ClMajor", or_zero("Palko_BldEqp.ClMajor")},
+                            {"Minor repair", "ClMinor", or_zero("Palko_BldEqp.ClMinor")}});
   report.columns = report.columns + under("Classrooms by Condition", conditions);
   return report;
 }
 
-TableReport grant(const char* name, const std::string& words, const std::string& heading, const std::string& stem) {
+TableReport grant(const char* name, const std::string& words, const std::string& heading,
+                  const std::string& stem) {
   DistrictReport schools{.name = name,
                          .titles = {title("Details of " + words), subtitle(letter_spaced("State Level"))},
                          .joins = {outer("Palko_Master")}};
@@ -202,22 +212,21 @@ TableReport instructional_days() {
       .where(kUsed.year_condition(kRegister) + kUsed.code_conditions(kRegister));
   kUsed.group_by_captions(query);
 
-  const std::pair<const char*, std::string> categories[] = {
-      {"Primary Only", "1"},
-      {"Primary with\rUpper Primary", "2"},
-      {"Primary with U. Primary\r&& Sec./H.Sec", "3"},
-      {"Upper Primary Only", "4"},
-      {"Upper Primary\rWith Sec./H.Sec", "5"},
-      {"No Response", "9"},
-      {"All Schools", "All"}};
+  const std::pair<const char*, std::string> categories[] = {{"Primary Only", "1"},
+                                                            {"Primary with\rUpper Primary", "2"},
+                                                            {"Primary with U. Primary\r&& Sec./H.Sec", "3"},
+                                                            {"Upper Primary Only", "4"},
+                                                            {"Upper Primary\rWith Sec./H.Sec", "5"},
+                                                            {"No Response", "9"},
+                                                            {"All Schools", "All"}};
   Items days;
   Columns columns;
   for (const auto& [heading, code] : categories) {
     const std::string form = code == "All" ? "$" : "Decode( Palko_KeyVar.SchCat, " + code + ", $ )";
     query.select({number_item("Count( " + listed({"Palko_KeyVar.SchCd"}, form) + " )", "SchCat" + code)});
     days.push_back(number_item(sum_or_zero(listed({"Palko_Master.WorkDays"}, form)), "Cat" + code));
-    columns.push_back(quotient(heading, {"Cat" + code}, "SchCat" + code, "Round( If( isNull( $ ), 0, $ ), 0 )", "0",
-                               code == "3" ? 560 : 435));
+    columns.push_back(quotient(heading, {"Cat" + code}, "SchCat" + code,
+                               "Round( If( isNull( $ ), 0, $ ), 0 )", "0", code == "3" ? 560 : 435));
   }
   Table table = district_table(under("School Category", columns));
   find_column(table.columns, kDistrictName)->heading.source = "District";

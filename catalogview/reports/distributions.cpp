@@ -17,7 +17,8 @@ constexpr const char* kShared =
 // Carried with "dw_srep_" in the place of "dw_rep_".
 constexpr const char* kSharedAsSecondary = "dw_rep_schby{age,bldstatus,bndrywall,cls,enr}_dst";
 
-constexpr const char* kBoysSchools = "( i n   B o y s    o n l y    &&   C o - E d u c a t i o n a l   s c h o o l s   o n l y )";
+constexpr const char* kBoysSchools =
+    "( i n   B o y s    o n l y    &&   C o - E d u c a t i o n a l   s c h o o l s   o n l y )";
 constexpr const char* kNorCommonToilets = "\rand also dont have Common Toilets";
 
 void make_room_for_two_lines(TableReport& report, int note_y) {
@@ -29,17 +30,38 @@ std::vector<FacilityReport> own_facility_members() {
   const std::vector<Join> rooms{inner("Palko_BldEqp"), inner("Palko_BldEqp09")};
   const std::vector<Join> committee{inner("Palko_BldEqp"), inner("Palko_RteInfo")};
   return {
-      {.name = "dw_rep_schwithhmroom_dst", .title = "Distribution of Schools Having Seperate Room for Head Master", .joins = rooms, .predicate = "Nvl( Palko_BldEqp09.HMRoom_YN, 9 ) = 1"},
-      {.name = "dw_rep_schwithouthmroom_dst", .title = "Distribution of Schools not Having Seperate Room for Head Master", .joins = rooms, .predicate = "Nvl( Palko_BldEqp09.HMRoom_YN, 9 ) In (2,9)"},
-      {.name = "dw_rep_schwithsmc_dst", .title = "Distribution of Schools Having SMC", .joins = committee, .predicate = "Nvl( Palko_RTEInfo.SMC_YN, 9 ) = 1"},
-      {.name = "dw_rep_schwithoutsmc_dst", .title = "Distribution of Schools Not Having SMC", .joins = committee, .predicate = "Nvl( Palko_RTEInfo.SMC_YN, 9 ) In (2,9)"},
-      {.name = "dw_rep_schwithtoiletb_dst", .title = "Distribution of Schools having Boys Toilets", .second_line = kBoysSchools, .joins = rooms, .predicate = "( Nvl( Palko_BldEqp09.ToiletB, 0 ) > 0 And Palko_KeyVar.SchType In (1, 3) )"},
-      {.name = "dw_rep_schwithouttoiletb_dst", .title = std::string("Distribution of Schools not having Boys Toilets") + kNorCommonToilets, .second_line = kBoysSchools, .joins = rooms,
-       .predicate = "( Nvl( Palko_BldEqp09.ToiletB, 0 ) = 0 And Nvl( Palko_BldEqp.Toilet_C, 0 ) = 0 And Palko_KeyVar.SchType In (1, 3) )",
-       .finish = [](TableReport& report) {
-         make_room_for_two_lines(report, 160);
-         report.page.product_title = true;
-       }},
+      {.name = "dw_rep_schwithhmroom_dst",
+       .title = "Distribution of Schools Having Seperate Room for Head Master",
+       .joins = rooms,
+       .predicate = "Nvl( Palko_BldEqp09.HMRoom_YN, 9 ) = 1"},
+      {.name = "dw_rep_schwithouthmroom_dst",
+       .title = "Distribution of Schools not Having Seperate Room for Head Master",
+       .joins = rooms,
+       .predicate = "Nvl( Palko_BldEqp09.HMRoom_YN, 9 ) In (2,9)"},
+      {.name = "dw_rep_schwithsmc_dst",
+       .title = "Distribution of Schools Having SMC",
+       .joins = committee,
+       .predicate = "Nvl( Palko_RTEInfo.SMC_YN, 9 ) = 1"},
+      {.name = "dw_rep_schwithoutsmc_dst",
+       .title = "Distribution of Schools Not Having SMC",
+       .joins = committee,
+       .predicate = "Nvl( Palko_RTEInfo.SMC_YN, 9 ) In (2,9)"},
+      {.name = "dw_rep_schwithtoiletb_dst",
+       .title = "Distribution of Schools having Boys Toilets",
+       .second_line = kBoysSchools,
+       .joins = rooms,
+       .predicate = "( Nvl( Palko_BldEqp09.ToiletB, 0 ) > 0 And Palko_KeyVar.SchType In (1, 3) )"},
+      {.name = "dw_rep_schwithouttoiletb_dst",
+       .title = std::string("Distribution of Schools not having Boys Toilets") + kNorCommonToilets,
+       .second_line = kBoysSchools,
+       .joins = rooms,
+       .predicate =
+           "( Nvl( Palko_BldEqp09.ToiletB, 0 ) = 0 And Nvl( Palko_BldEqp.Toilet_C, 0 ) = 0 And Palko_KeyVar.SchType In (1, 3) )",
+       .finish =
+           [](TableReport& report) {
+             make_room_for_two_lines(report, 160);
+             report.page.product_title = true;
+           }},
   };
 }
 
@@ -53,7 +75,8 @@ FacilityReport counting_toilets(const std::string& name) {
 std::vector<FacilityReport> changed_facility_members() {
   FacilityReport no_toilets = counting_toilets("dw_rep_schwithouttoiletg_dst");
   no_toilets.title += kNorCommonToilets;
-  no_toilets.predicate = "( Nvl( Palko_BldEqp.Toilet_G, 0 ) = 0 And Nvl( Palko_BldEqp.Toilet_C, 0 ) = 0 And Palko_KeyVar.SchType In (2, 3) )";
+  no_toilets.predicate =
+      "( Nvl( Palko_BldEqp.Toilet_G, 0 ) = 0 And Nvl( Palko_BldEqp.Toilet_C, 0 ) = 0 And Palko_KeyVar.SchType In (2, 3) )";
   no_toilets.finish = [](TableReport& report) { make_room_for_two_lines(report, 156); };
 
   FacilityReport crowded = facility_member("dw_rep_schwithscrmore60_dst");
@@ -61,7 +84,8 @@ std::vector<FacilityReport> changed_facility_members() {
   crowded.title = "Distribution of Schools Having Student Classroom Ratio > 40";
   crowded.predicate = crowding_predicate(kClassrooms, "> 40");
 
-  return {counting_toilets("dw_rep_schwithtoiletc_dst"), counting_toilets("dw_rep_schwithouttoiletc_dst"), counting_toilets("dw_rep_schwithtoiletg_dst"), no_toilets, crowded};
+  return {counting_toilets("dw_rep_schwithtoiletc_dst"), counting_toilets("dw_rep_schwithouttoiletc_dst"),
+          counting_toilets("dw_rep_schwithtoiletg_dst"), no_toilets, crowded};
 }
 
 Definition ratio_in_six_classes() {

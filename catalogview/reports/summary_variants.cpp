@@ -47,7 +47,8 @@ Definition no_response_2010() {
 }  // namespace
 
 std::vector<Definition> summary_variants() {
-  return {enrolment_teacher_variant(), raised(with_picture(enrolment_comparison(Stages::Without)), 132).build(),
+  return {enrolment_teacher_variant(),
+          raised(with_picture(enrolment_comparison(Stages::Without)), 132).build(),
           with_picture(key_variable_comparison(Habitations::With)).build(), no_response_2010()};
 }
 

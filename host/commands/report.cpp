@@ -24,7 +24,8 @@ void set_given_texts(Report& report, const Options& options) {
   set_plain_text(report, "ver_t", options.attribution);
   for (const std::string& word : options.texts) {
     const auto [object, text] = split_assignment(word);
-    if (!set_plain_text(report, object, text)) throw UsageError(options.name + " has no text named " + object);
+    if (!set_plain_text(report, object, text))
+      throw UsageError(options.name + " has no text named " + object);
   }
 }
 
@@ -38,7 +39,8 @@ void print_pages(const Report& report, const Options& options, Terminal& termina
 
 bool export_rows(const Report& report, const Options& options, Workspace& workspace) {
   constexpr int kSaveAtOnce = 1, kAskForFile = 2;
-  auto* f_saveas = library_function<void(const char*, const Report*, std::optional<int>)>("trendcalc", "f_saveas");
+  auto* f_saveas =
+      library_function<void(const char*, const Report*, std::optional<int>)>("trendcalc", "f_saveas");
   host().tpos = options.export_choice;
   return workspace.supervise("f_saveas", [&] {
     f_saveas(options.export_to.value_or("").c_str(), &report, options.export_to ? kSaveAtOnce : kAskForFile);

@@ -28,6 +28,8 @@ int file_save_dialog(std::string title, std::string& path, std::string& name, st
 
 std::string concat_strings(std::string_view a, std::string_view b) { return std::string(a).append(b); }
 
-std::string left_string(std::string_view text, size_t count) { return std::string(characters(text, 0, count)); }
+std::string left_string(std::string_view text, size_t count) {
+  return std::string(characters(text, 0, count));
+}
 
 }  // namespace palko

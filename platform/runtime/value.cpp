@@ -79,8 +79,9 @@ std::string number_to_string(double number) {
     return std::to_string(static_cast<long long>(number));
   }
   std::array<char, 400> text{};
-  return {text.begin(),
-          std::to_chars(text.begin(), text.end(), to_decimal_precision(number), std::chars_format::fixed).ptr};
+  return {
+      text.begin(),
+      std::to_chars(text.begin(), text.end(), to_decimal_precision(number), std::chars_format::fixed).ptr};
 }
 
 std::optional<double> parse_number(std::string_view text) {

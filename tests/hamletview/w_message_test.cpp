@@ -30,7 +30,8 @@ TEST_F(MessageWindow, IsCentredBeforeItsTextIsSetAndKeepsThePointerBusy) {
     const OpenWindow window(w_message, "Counting");
     EXPECT_THAT(pointers, ElementsAre(Pointer::Busy));
   }
-  EXPECT_THAT(events, ElementsAre("centred Working...", "shown Working...Counting", "hidden Working...Counting"));
+  EXPECT_THAT(events,
+              ElementsAre("centred Working...", "shown Working...Counting", "hidden Working...Counting"));
   EXPECT_THAT(pointers, ElementsAre(Pointer::Busy, Pointer::Normal));
 
   const OpenWindow window(w_message, std::nullopt);

@@ -20,8 +20,9 @@ class Command : public testing::Test {
 
   // Runs a shell line in the scratch folder; `output` is then what it printed on both streams.
   int run(const std::string& line) {
-    const std::string script = "cd " + folder.path().string() + " && PATH=" PALKO_BUILD_DIR "/bin:$PATH && (" +
-                               line + ") </dev/null >output 2>&1";
+    const std::string script = "cd " + folder.path().string() +
+                               " && PATH=" PALKO_BUILD_DIR "/bin:$PATH && (" + line +
+                               ") </dev/null >output 2>&1";
     const int status = std::system(script.c_str());
     std::ostringstream text;
     text << std::ifstream(folder / "output").rdbuf();
@@ -90,9 +91,9 @@ TEST_F(Command, ComputesTheSameTablesWhenRunAgain) {
 
 TEST_F(Command, CallsTheFunctionsThatNoGroupRuns) {
   ASSERT_EQ(run(compute + "card"), 0) << output;
-  for (const char* call : {"f_old_transfer", "f_old_transfer_gerner", "f_pop_ger_transfer", "f_update 2010-11",
-                           "f_enr_med 2010-11", "f_ts_sch_enrold 2010-11", "f_incentives 2010-11 27",
-                           "f_ts_sch_enrnew 2010-11"}) {
+  for (const char* call : {"f_old_transfer", "f_old_transfer_gerner", "f_pop_ger_transfer",
+                           "f_update 2010-11", "f_enr_med 2010-11", "f_ts_sch_enrold 2010-11",
+                           "f_incentives 2010-11 27", "f_ts_sch_enrnew 2010-11"}) {
     EXPECT_EQ(run(std::string("palko call --db c.db --year 2010-11 --state 27 ") + call), 0) << output;
   }
   EXPECT_EQ(output, "1\n");
@@ -101,8 +102,9 @@ TEST_F(Command, CallsTheFunctionsThatNoGroupRuns) {
 TEST_F(Command, UndoesAStoppedFunctionAndEndsItsGroup) {
   ASSERT_EQ(run(compute + "card"), 0) << output;
   const std::string before = plain_sql("select * from DRC_05061 order by DistCd");
-  plain_sql("create trigger refuse before insert on DRC_05061 when new.DistCd > '2705'"
-            " begin select raise(abort, 'refused'); end");
+  plain_sql(
+      "create trigger refuse before insert on DRC_05061 when new.DistCd > '2705'"
+      " begin select raise(abort, 'refused'); end");
   EXPECT_EQ(run(compute + "card"), 1);
   EXPECT_THAT(output, testing::AllOf(HasSubstr("refused"), Not(HasSubstr("f_keydata"))));
   EXPECT_EQ(plain_sql("select * from DRC_05061 order by DistCd"), before);

@@ -14,10 +14,11 @@ namespace {
 
 TEST(Numbers, RoundHalfAwayFromZeroOnTheDecimalValue) {
   const std::tuple<double, int, const char*> cases[] = {
-      {2.675, 2, "2.68"}, {-1.75, 1, "-1.8"}, {1.005, 2, "1.01"}, {-0.04, 1, "0"},
+      {2.675, 2, "2.68"}, {-1.75, 1, "-1.8"}, {1.005, 2, "1.01"},     {-0.04, 1, "0"},
       {2.5, 0, "3"},      {1250, -2, "1300"}, {0.1 + 0.2, 20, "0.3"}, {5e9, 2, "5000000000"},
   };
-  for (const auto& [number, digits, text] : cases) EXPECT_EQ(number_to_string(round_decimal(number, digits)), text);
+  for (const auto& [number, digits, text] : cases)
+    EXPECT_EQ(number_to_string(round_decimal(number, digits)), text);
 }
 
 TEST(Values, AreReadOnlyFromTextThatSpellsThem) {
@@ -55,7 +56,8 @@ TEST(Application, StopsAtTheFirstObjectThatCannotBeCreated) {
   struct ShortOfAreas : Application {
     using Application::Application;
     std::unique_ptr<StandardObject> create_object(const char* class_name) override {
-      return same_name(class_name, "dynamicdescriptionarea") ? nullptr : Application::create_object(class_name);
+      return same_name(class_name, "dynamicdescriptionarea") ? nullptr
+                                                             : Application::create_object(class_name);
     }
   } application("app");
 
