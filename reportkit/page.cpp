@@ -58,7 +58,8 @@ int add_titles(Definition& definition, const std::vector<Title>& titles, Span sp
   return y;
 }
 
-void add_captions(Definition& definition, const CaptionLine& line, Span span, int y) {
+void add_captions(Definition& definition, const CaptionLine& line, const report::Font& font, Span span,
+                  int y) {
   int spare = span.right + kOverhang - span.left, shares = 0;
   for (const Caption& caption : line) {
     if (caption.stretches)
@@ -74,9 +75,10 @@ void add_captions(Definition& definition, const CaptionLine& line, Span span, in
   for (const Caption& caption : line) {
     const int width = caption.stretches ? caption.width * spare / shares : caption.width;
     const int label = caption.value.empty() ? width - kGap : text_width(caption.label.source) + kGap;
-    objects.push_back(object(definition, caption.label, {x, y, label, kLineHeight}));
+    objects.push_back(object(definition, caption.label, {x, y, label, kLineHeight}, {font}));
     if (!caption.value.empty())
-      objects.push_back(object(definition, caption.value, {x + label, y, width - label - kGap, kLineHeight}));
+      objects.push_back(
+          object(definition, caption.value, {x + label, y, width - label - kGap, kLineHeight}, {font}));
     x += width;
   }
 }
@@ -93,7 +95,7 @@ int lay_out_page(Definition& definition, const Page& page, Span span) {
   const int last_y = page.captions_y.value_or(std::max(kCaptionsY, under_titles + above_last));
   int y = last_y - above_last;
   for (const CaptionLine& line : page.captions) {
-    add_captions(definition, line, span, y);
+    add_captions(definition, line, page.caption_font, span, y);
     y += kCaptionPitch;
   }
   definition.footer = footer_band(page.footer, span);

@@ -58,6 +58,7 @@ struct Footer {
 struct Page {
   std::vector<Title> titles{};
   std::vector<CaptionLine> captions{};
+  report::Font caption_font{};
   std::optional<int> captions_y{};  // of the last line; unset: 240, or lower if the titles need the room
   TableNumber table_number{};
   bool product_title = false;

@@ -1,18 +1,25 @@
 #include "cardcalc/reports/definitions.h"
 
+#include "cardcalc/reports/building_codes.h"
 #include "cardcalc/reports/card/forms.h"
+#include "cardcalc/reports/comparison.h"
+#include "cardcalc/reports/composite.h"
 #include "cardcalc/reports/facility.h"
-#include "reportkit/district.h"
+#include "cardcalc/reports/graphs.h"
+#include "cardcalc/reports/newly_covered.h"
+#include "cardcalc/reports/no_response.h"
+#include "cardcalc/reports/norms.h"
+#include "cardcalc/reports/ranges.h"
+#include "cardcalc/reports/school_lists.h"
+#include "cardcalc/reports/summary.h"
+#include "cardcalc/reports/water_codes.h"
 
 namespace palko::reportkit {
 
 std::vector<Definition> cardcalc_definitions() {
-  std::vector<Definition> all;
-  all = all + facility_reports();
-  all =
-      all + district_report({.name = "dw_rep_statesummary_dst", .titles = {title("State Summary")}}).build();
-  all = all + card_forms();
-  return all;
+  return facility_reports() + newly_covered_report() + range_reports() + building_code_reports() +
+         school_lists() + norm_reports() + card_forms() + comparison_reports() + summary_reports() +
+         graph_reports() + composite_report() + no_response_reports() + water_code_list();
 }
 
 }  // namespace palko::reportkit

@@ -1,12 +1,13 @@
 #include "catalogview/reports/definitions.h"
 
-#include "reportkit/objects.h"
+#include "catalogview/reports/distributions.h"
+#include "catalogview/reports/secondary.h"
+#include "catalogview/reports/summary_variants.h"
 
 namespace palko::reportkit {
 
 std::vector<Definition> catalogview_definitions() {
-  std::vector<Definition> all;
-  return all;
+  return catalogue_distribution_reports() + secondary_reports() + summary_variants();
 }
 
 }  // namespace palko::reportkit

@@ -1,0 +1,90 @@
+// Every definition of every library, retrieved from the computed sample and laid out.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "host/libraries.h"
+#include "host/report_arguments.h"
+#include "platform/db/database_file.h"
+#include "platform/report/pages.h"
+#include "platform/report/store/library.h"
+#include "platform/runtime/text.h"
+#include "tests/support/scratch_folder.h"
+
+namespace palko::report {
+namespace {
+
+// The arguments that are not left null.
+std::vector<ArgumentValue> sample_arguments(const Definition& definition) {
+  const std::map<std::string, std::string> kValues = {
+      {"tyear", "2010-11"},     {"gyear", "2010-11"}, {"year", "2010-11"}, {"current_year", "2010-11"},
+      {"prev_year", "2009-10"}, {"tdistcd", "2701"},  {"blkcd", "270101"}, {"tblkcd", "270101"},
+      {"tottch", "1"},          {"totenr", "50"},     {"i", "1"},          {"j", "4"},
+      {"r_code_start", "1"},    {"r_code_end", "99"}, {"repcat", "1"}};
+  std::vector<std::string> words;
+  for (const Argument& argument : definition.arguments) {
+    if (argument.type == ArgumentType::NumberList) {
+      words.push_back(argument.name + "=1,2,3,4,5");
+    } else if (definition.name == "dw_rpt_schoollist" && same_name(argument.name, "TBlkCd")) {
+      words.emplace_back("TBlkCd=01");  // a block of the older census
+    } else if (const auto value = kValues.find(to_lower(argument.name)); value != kValues.end()) {
+      words.push_back(argument.name + "=" + value->second);
+    }
+  }
+  return parse_report_arguments(definition, words);
+}
+
+// The first text that leaves the paper or covers another; empty when there is none.
+std::string misplaced_text(const Page& page) {
+  constexpr double kCapitalHeight = 0.7, kTolerance = 0.1;
+  std::vector<std::pair<Rectangle, std::string>> placed;
+  for (const Item& item : page.items) {
+    const auto* text = std::get_if<TextItem>(&item);
+    if (!text || trimmed(text->text).empty()) continue;
+    const auto [x, y] = text->origin;
+    const double height = text->size * kCapitalHeight;
+    const Rectangle a = text->upright ? Rectangle{x - height, y - text->width, height, text->width}
+                                      : Rectangle{x, y - height, text->width, height};
+    if (a.x < 0 || a.y < 0 || a.x + a.width > page.width || a.y + a.height > page.height) {
+      return text->text + " is off the page";
+    }
+    for (const auto& [b, other] : placed) {
+      if (a.y + kTolerance < b.y + b.height && b.y + kTolerance < a.y + a.height &&
+          a.x + kTolerance < b.x + b.width && b.x + kTolerance < a.x + a.width) {
+        return text->text + " covers " + other;
+      }
+    }
+    placed.emplace_back(a, text->text);
+  }
+  return "";
+}
+
+void check_report(Connection& db, const std::string& library, const std::string& name) try {
+  Report report = Report::open(library_file(library), name);
+  if (report.definition().statement.empty()) report.insert_row(Row(report.definition().columns.size()));
+  report.retrieve(db, sample_arguments(report.definition()));
+  if (report.rows().empty()) throw Error("no rows");
+  const Pages pages(report);
+  for (const size_t index : {size_t{0}, pages.count() - 1}) {
+    if (const std::string fault = misplaced_text(pages.page(index)); !fault.empty()) throw Error(fault);
+  }
+} catch (const std::exception& error) {
+  ADD_FAILURE() << library << " " << name << ": " << error.what();
+}
+
+TEST(EveryReport, HasRowsAndPrintsWithoutOverlaps) {
+  const ScratchFolder folder;
+  const std::string palko = PALKO_BUILD_DIR "/bin/palko ", db = " --db " + (folder / "c.db").string();
+  const std::string script =
+      palko + "sample" + db + " && " + palko + "compute --year 2010-11 --state 27" + db;
+  ASSERT_EQ(std::system(("(" + script + ") </dev/null 2>/dev/null").c_str()), 0);
+
+  const auto connection = open_database(folder / "c.db");
+  for (const std::string library : {"cardcalc", "hamletview", "catalogview"}) {
+    for (const std::string& name : Library(library_file(library)).names())
+      check_report(*connection, library, name);
+  }
+}
+
+}  // namespace
+}  // namespace palko::report
