@@ -83,6 +83,13 @@ void add_captions(Definition& definition, const CaptionLine& line, const report:
   }
 }
 
+void lower(auto& boxed, int distance) { boxed.box.y += distance; }
+
+void lower(report::Line& line, int distance) {
+  line.y1 += distance;
+  line.y2 += distance;
+}
+
 }  // namespace
 
 Title title(std::string_view words) { return {letter_spaced(words)}; }
@@ -123,6 +130,13 @@ report::Band footer_band(const Footer& footer, Span span) {
   if (footer.page_number)
     add(value_of("'Page ' + page() + ' of ' + pageCount()"), fields, kFieldWidth, Align::Centre);
   if (has_code) add(footer.report_code, span.right - kFieldWidth, kFieldWidth, Align::Right);
+  if (!footer.note.empty()) {
+    for (report::Object& below : band.objects)
+      std::visit([](auto& kind) { lower(kind, kCaptionPitch); }, below.kind);
+    band.objects.push_back(
+        {report::Text{{span.left, 4, span.right - span.left, kLineHeight}, {}, footer.note}});
+    band.height += kCaptionPitch;
+  }
   return band;
 }
 

@@ -53,6 +53,7 @@ struct Footer {
   int height = 109;  // at most 1: the band is empty
   bool page_number = true;
   Content report_code{};  // at the right
+  std::string note{};     // a line of its own above the rest
 };
 
 struct Page {
