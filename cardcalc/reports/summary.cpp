@@ -94,7 +94,7 @@ TableReport key_variable_summary() {
 
 TableReport ratios_by_stage() {
   const auto taught = [](const std::vector<int>& codes, const char* alias) {
-    return number_item(count_in("ClsTaught", codes, "SchCd"), alias);
+    return number_item(count_in("Cls_Taught", codes, "SchCd"), alias);
   };
   const Query teachers{
       .items = {text_item("SchCd", 11).key(), text_item("Ac_Year", 7).key(), taught({1, 3}, "Tch_Pr"),
