@@ -4,6 +4,7 @@
 #include "cardcalc/reports/card/forms.h"
 #include "cardcalc/reports/comparison.h"
 #include "cardcalc/reports/composite.h"
+#include "cardcalc/reports/counts/counts.h"
 #include "cardcalc/reports/facility.h"
 #include "cardcalc/reports/graphs.h"
 #include "cardcalc/reports/newly_covered.h"
@@ -19,7 +20,8 @@ namespace palko::reportkit {
 std::vector<Definition> cardcalc_definitions() {
   return facility_reports() + newly_covered_report() + range_reports() + building_code_reports() +
          school_lists() + norm_reports() + card_forms() + comparison_reports() + summary_reports() +
-         graph_reports() + composite_report() + no_response_reports() + water_code_list();
+         graph_reports() + composite_report() + no_response_reports() + water_code_list() + grade_reports() +
+         facility_matrices();
 }
 
 }  // namespace palko::reportkit

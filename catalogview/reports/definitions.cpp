@@ -1,5 +1,6 @@
 #include "catalogview/reports/definitions.h"
 
+#include "cardcalc/reports/counts/counts.h"
 #include "catalogview/reports/distributions.h"
 #include "catalogview/reports/secondary.h"
 #include "catalogview/reports/summary_variants.h"
@@ -7,7 +8,8 @@
 namespace palko::reportkit {
 
 std::vector<Definition> catalogview_definitions() {
-  return catalogue_distribution_reports() + secondary_reports() + summary_variants();
+  return catalogue_distribution_reports() + secondary_reports() + summary_variants() +
+         catalogue_facility_matrices();
 }
 
 }  // namespace palko::reportkit
