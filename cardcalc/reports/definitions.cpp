@@ -20,8 +20,8 @@ namespace palko::reportkit {
 std::vector<Definition> cardcalc_definitions() {
   return facility_reports() + newly_covered_report() + range_reports() + building_code_reports() +
          school_lists() + norm_reports() + card_forms() + comparison_reports() + summary_reports() +
-         graph_reports() + composite_report() + no_response_reports() + water_code_list() + grade_reports() +
-         facility_matrices();
+         graph_reports() + composite_report() + no_response_reports() + water_code_list() +
+         category_count_reports() + grade_reports() + facility_matrices();
 }
 
 }  // namespace palko::reportkit

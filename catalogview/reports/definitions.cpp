@@ -9,7 +9,7 @@ namespace palko::reportkit {
 
 std::vector<Definition> catalogview_definitions() {
   return catalogue_distribution_reports() + secondary_reports() + summary_variants() +
-         catalogue_facility_matrices();
+         catalogue_facility_matrices() + district_school_types();
 }
 
 }  // namespace palko::reportkit

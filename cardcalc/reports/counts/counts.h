@@ -13,6 +13,9 @@ TableReport count_report(std::string name, std::vector<Title> titles, const Filt
 void add_count(TableReport& report, const std::string& heading, const std::string& name,
                const std::string& count, const std::string& over = "");
 
+std::vector<Definition> category_count_reports();
+// The one of them that the catalogue library carries too.
+Definition district_school_types();
 std::vector<Definition> grade_reports();
 std::vector<Definition> facility_matrices();
 // Those that the catalogue library carries.

@@ -24,5 +24,16 @@ TEST(CountReports, EachCountsByItsOwnRule) {
   }
 }
 
+TEST(CountReports, AllSchoolsIsTheSumOfTheColumnsShown) {
+  Census census;
+  for (const int category : {1, 7, 12}) census.school({.cat = category});
+  const auto all = [&](const char* name) {
+    return census.retrieve("cardcalc", name, {kYear, kNull, kNull}).evaluate("tot_cat", {});
+  };
+  EXPECT_EQ(all("dw_rep_schbycat_dst"), Value(3));
+  EXPECT_EQ(all("dw_rep_schbycat_dst_tn"), Value(1));
+  EXPECT_EQ(all("dw_rep_schbyschtype_state"), Value(3));
+}
+
 }  // namespace
 }  // namespace palko
