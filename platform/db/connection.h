@@ -71,7 +71,7 @@ class Connection {
   // The rollback-segment statement, or one that makes or drops a table, index or view (and so commits).
   bool execute_immediate(std::string_view statement);
   bool commit_transaction();
-  // For the host; the libraries never roll back.
+  // Undoes everything since the last commit.
   void rollback_transaction();
 
   // Every real failure (not "no row") is remembered until it is accounted for, so none is lost in silence.
