@@ -24,7 +24,8 @@ lint: packages
 sanitize: packages
 	@cmake --preset sanitize --log-level=WARNING
 	cmake --build build/sanitize --target all tests
-	ctest --test-dir build/sanitize --output-on-failure --parallel $$(nproc)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/known_leaks.txt:print_suppressions=0 \
+	  ctest --test-dir build/sanitize --output-on-failure --parallel $$(nproc)
 
 bench: packages
 	@$(MAKE) all

@@ -1,15 +1,18 @@
 #include "catalogview/reports/definitions.h"
 
 #include "cardcalc/reports/counts/counts.h"
+#include "catalogview/reports/counts.h"
 #include "catalogview/reports/distributions.h"
+#include "catalogview/reports/host_views.h"
 #include "catalogview/reports/secondary.h"
 #include "catalogview/reports/summary_variants.h"
 
 namespace palko::reportkit {
 
 std::vector<Definition> catalogview_definitions() {
-  return catalogue_distribution_reports() + secondary_reports() + summary_variants() +
-         catalogue_facility_matrices() + district_school_types();
+  return registry_views() + administration_views() + catalogue_distribution_reports() +
+         catalogue_count_reports() + catalogue_establishment_reports() + catalogue_facility_matrices() +
+         district_school_types() + secondary_reports() + summary_variants();
 }
 
 }  // namespace palko::reportkit

@@ -16,6 +16,9 @@ void add_count(TableReport& report, const std::string& heading, const std::strin
 std::vector<Definition> category_count_reports();
 // The one of them that the catalogue library carries too.
 Definition district_school_types();
+std::vector<Definition> establishment_reports();
+// Those that the catalogue library carries.
+std::vector<Definition> catalogue_establishment_reports();
 std::vector<Definition> grade_reports();
 std::vector<Definition> facility_matrices();
 // Those that the catalogue library carries.
