@@ -183,13 +183,17 @@ Report::~Report() = default;
 const Definition& Report::definition() const { return state_->definition; }
 
 bool Report::set_text(std::string_view object, std::string text) {
+  bool in_nested = false;
+  for (State::Nest& nest : state_->nests) {
+    for (Report& report : nest.reports) in_nested |= report.set_text(object, text);
+  }
   for (Object* candidate : objects_of(state_->definition)) {
     auto* found = std::get_if<Text>(&candidate->kind);
     if (!found || object.empty() || !same_name(candidate->name, object)) continue;
     found->text = std::move(text);
     return true;
   }
-  return false;
+  return in_nested;
 }
 
 void Report::retrieve(Connection& connection, std::vector<ArgumentValue> arguments) {

@@ -49,7 +49,7 @@ class Report {
   ~Report();
 
   const Definition& definition() const;
-  // Sets the text of a named text object; false when there is none.
+  // Sets the text of a named text object, in the retrieved nested reports too; false when there is none.
   bool set_text(std::string_view object, std::string text);
 
   // Runs the statement, then filters, sorts and groups the rows, and retrieves the nested reports. A

@@ -133,6 +133,11 @@ TEST_F(Command, PrintsAndExportsAReport) {
   EXPECT_EQ(run(report + "--export 2 --to given && echo asked | " + report + "--export 2"), 0) << output;
   EXPECT_EQ(run("cmp given.CSV asked.CSV"), 0) << output;
 
+  EXPECT_EQ(run("for n in $(seq 19); do " + report +
+                "--export $n --to choice$n && test -s choice$n.* || exit; done"),
+            0)
+      << output;
+
   EXPECT_EQ(run("cp dw_rep_schwithwater_dst.pdf before; ulimit -f 2; " + report), 1);
   EXPECT_EQ(run("cmp dw_rep_schwithwater_dst.pdf before && ! ls *.draft*"), 0) << output;
 }
