@@ -1,6 +1,7 @@
 #include "platform/report/rows.h"
 
 #include <algorithm>
+#include <compare>
 
 #include "platform/report/contents.h"
 
@@ -68,7 +69,7 @@ void Rows::sort() {
   std::ranges::stable_sort(rows, [&](const Row& a, const Row& b) {
     for (const auto& [column, descending] : sort_keys_) {
       const std::partial_ordering order = compare(a[column], b[column]);
-      if (order != 0) return descending ? order > 0 : order < 0;
+      if (std::is_neq(order)) return descending ? std::is_gt(order) : std::is_lt(order);
     }
     return false;
   });

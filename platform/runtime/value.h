@@ -23,7 +23,8 @@ struct DateTime {
   // Days since 1970-01-01.
   long day_number() const;
 
-  auto operator<=>(const DateTime&) const = default;
+  // The checker of our lint takes the defaulted comparison's own zero for a null pointer.
+  auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // Numbers are doubles, so whole numbers are exact up to 2^53 and no count wraps.

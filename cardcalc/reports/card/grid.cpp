@@ -166,8 +166,8 @@ Cell Cell::hidden_if(const std::vector<std::string>& conditions) const {
   const std::string value = face.content.name.empty() ? "( " + face.content.source + " )" : face.content.name;
   // One test for each condition, so that a null in one can't mask another.
   face.visible = "1";
-  for (const std::string& condition : std::views::reverse(conditions)) {
-    face.visible = "If( " + replace_all(condition, "$", value) + ", 0, " + face.visible + " )";
+  for (auto condition = conditions.rbegin(); condition != conditions.rend(); ++condition) {
+    face.visible = "If( " + replace_all(*condition, "$", value) + ", 0, " + face.visible + " )";
   }
   return cell;
 }

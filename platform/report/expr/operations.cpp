@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 
 #include "platform/report/expr/format.h"
 #include "platform/runtime/text.h"
@@ -27,8 +28,8 @@ std::partial_ordering compare(const Value& a, const Value& b) {
 Value comparison(Operation operation, const Value& a, const Value& b) {
   const std::partial_ordering order = compare(a, b);
   if (order == std::partial_ordering::unordered) return kNull;
-  if (order < 0) return operation == Less || operation == LessOrEqual || operation == Unequal;
-  if (order > 0) return operation == Greater || operation == GreaterOrEqual || operation == Unequal;
+  if (std::is_lt(order)) return operation == Less || operation == LessOrEqual || operation == Unequal;
+  if (std::is_gt(order)) return operation == Greater || operation == GreaterOrEqual || operation == Unequal;
   return operation == Equal || operation == LessOrEqual || operation == GreaterOrEqual;
 }
 
