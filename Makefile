@@ -1,7 +1,10 @@
 # The everyday commands. CMake and Ninja do the building.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all test demo lint sanitize bench packages
+.PHONY: all test demo lint sanitize bench fuzz packages
+
+# How long `make fuzz` runs each target.
+FUZZ_SECONDS ?= 600
 
 all:
 	@cmake --preset release --log-level=WARNING
@@ -31,6 +34,13 @@ bench: packages
 	@$(MAKE) all
 	cmake --build build --target palko_bench
 	build/bin/palko_bench
+
+fuzz: packages
+	@scripts/install-packages clang libclang-rt-14-dev
+	@$(MAKE) all
+	@cmake --preset fuzz --log-level=WARNING
+	cmake --build build/fuzz --target fuzzers
+	scripts/fuzz build/fuzz $(FUZZ_SECONDS) build/lib/libhamletview.so
 
 packages:
 	@scripts/install-packages $$(sed 's/#.*//' scripts/packages.txt)

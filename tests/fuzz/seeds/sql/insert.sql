@@ -1,0 +1,1 @@
+Insert Into Palko_R_StAgg (BlkCd, Ac_Year, Sch1) Select BlkCd, '2010-11', Sum(Sign(Nvl(a.Rooms, 0))) From (Select * From Palko_Building) a Where Upper(LTrim(RTrim(a.Name))) Like 'A%' Group By BlkCd

@@ -1,0 +1,1 @@
+Select DistCd, Count(*), Sum(Nvl(C1_TotB, 0)) From Palko_KeyVar k, Palko_TotEnrolment e Where k.SchCd = e.SchCd(+) And k.Ac_Year = :tyear And Decode(k.SchCat, 1, 'P', 2, 'U', 'O') <> 'O' Group By DistCd Order By 1

@@ -1,0 +1,1 @@
+Set Transaction Use Rollback Segment rbs_big

@@ -1,0 +1,1 @@
+Update DRC_05061 Set Sch1 = (Select Count(*) From Palko_KeyVar Where SchCat In (1, 2) And Substr(SchCd, 1, 4) = :tdistcd) Where DistCd = :tdistcd And Ac_Year = :gyear

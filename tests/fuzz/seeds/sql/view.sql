@@ -1,0 +1,1 @@
+Create Or Replace View v_age As Select SchCd, Months_Between(To_Date('30/09/2010', 'dd/mm/yyyy'), DoB) / 12 Age From Palko_Teacher Where BlkCd = 'x''y' And RowNum < 10
