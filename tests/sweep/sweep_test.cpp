@@ -7,6 +7,7 @@
 #include "host/report_arguments.h"
 #include "platform/db/database_file.h"
 #include "platform/report/pages.h"
+#include "platform/report/render/pdf.h"
 #include "platform/report/store/library.h"
 #include "platform/runtime/text.h"
 #include "tests/support/scratch_folder.h"
@@ -59,7 +60,9 @@ std::string misplaced_text(const Page& page) {
   return "";
 }
 
-void check_report(Connection& db, const std::string& library, const std::string& name) try {
+// Prints every page too, so that the renderer meets every kind of object of every definition.
+void check_report(Connection& db, const std::string& library, const std::string& name,
+                  const std::filesystem::path& folder) try {
   Report report = Report::open(library_file(library), name);
   if (report.definition().statement.empty()) report.insert_row(Row(report.definition().columns.size()));
   report.retrieve(db, sample_arguments(report.definition()));
@@ -68,6 +71,7 @@ void check_report(Connection& db, const std::string& library, const std::string&
   for (const size_t index : {size_t{0}, pages.count() - 1}) {
     if (const std::string fault = misplaced_text(pages.page(index)); !fault.empty()) throw Error(fault);
   }
+  write_pdf(pages, folder / (library + "-" + name + ".pdf"));
 } catch (const std::exception& error) {
   ADD_FAILURE() << library << " " << name << ": " << error.what();
 }
@@ -82,7 +86,7 @@ TEST(EveryReport, HasRowsAndPrintsWithoutOverlaps) {
   const auto connection = open_database(folder / "c.db");
   for (const std::string library : {"cardcalc", "hamletview", "catalogview"}) {
     for (const std::string& name : Library(library_file(library)).names())
-      check_report(*connection, library, name);
+      check_report(*connection, library, name, folder.path());
   }
 }
 
