@@ -5,11 +5,15 @@
 namespace palko {
 
 void compute_publication(Run& run) {
-  // `f_sch4net_rteinfo` only inserts, so the rows of an earlier run must go first.
+  // The state's rows of the year go first. `f_sch4net_rteinfo` only inserts, and the other two functions
+  // write figures only for the schools that have source rows: a school that has lost its rows since the last
+  // run would keep its old figures.
   Connection& db = connection();
-  require(db, db.execute_delete(
-                  "Delete From DATA4NET_RTE Where Ac_Year = :year And Substr( SchCd, 1, 2 ) = :state",
-                  {run.year, run.state}));
+  for (const char* table : {"schdata4net_incent", "DATA4NET_RTE", "DATA4NET_TXTBK"}) {
+    require(db, db.execute_delete(std::string("Delete From ") + table +
+                                      " Where Ac_Year = :year And Substr( SchCd, 1, 2 ) = :state",
+                                  {run.year, run.state}));
+  }
   require(db, db.commit_transaction());
 
   // `f_incentives` would only write the first function's figures again.

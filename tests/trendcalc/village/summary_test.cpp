@@ -34,6 +34,20 @@ TEST_F(VillageSummary, SumsTheChangedVillagesAndMarksThem) {
   EXPECT_FALSE(host().flagerror);
 }
 
+TEST_F(VillageSummary, RebuildsEachChangedDistrictWholeFromItsChangedVillagesOnly) {
+  const auto summary = [&](const char* year, const char* block) {
+    insert("Palko_R_VilSummary", {{"Ac_Year", year}, {"BlkCd", block}, {"Village", 9}});
+  };
+  summary(kYear, "270101");
+  summary(kYear, "270102");
+  summary(kYear, "270201");
+  summary("2009-10", "270102");
+  f_vil_summary(kYear);
+  EXPECT_EQ(rows("Select Ac_Year, BlkCd, Village, Habitat From Palko_R_VilSummary Order By Ac_Year, BlkCd"),
+            (std::vector<Row>{
+                {"2009-10", "270102", 9, kNull}, {kYear, "270101", 2, 3}, {kYear, "270201", 9, kNull}}));
+}
+
 TEST_F(VillageSummary, AFailedHouseholdPassMarksNothing) {
   f_vil_summary(kYear);
   for (const char* fault : {"Create Trigger refuse Before Update Of Doc_1214G On Palko_R_VilSummary"
