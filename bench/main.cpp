@@ -1,7 +1,10 @@
-// Times the `palko` command on made-up censuses of growing size: palko_bench [SCHOOLS]...
+// Times the `palko` command on made-up censuses of growing size: palko_bench [--every-report] [SCHOOLS]...
 //
 // Times are also given in yardsticks, which carry over between machines: one is what plain SQLite takes on
-// the same file to join two tables of a year and sum by district. Targets are for 200,000 schools.
+// the same file to join two tables of a year and sum by district. Targets are for 200,000 schools. Beside the
+// jobs it compares the school list's pages a second with what bare Cairo draws, and writing its rows as CSV
+// with retrieving them; with --every-report it prints every report of every library once.
+#include <cairo-pdf.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -17,6 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "host/libraries.h"
+#include "host/report_arguments.h"
+#include "host/sample/sample_arguments.h"
+#include "platform/db/database_file.h"
+#include "platform/report/export/save_rows.h"
+#include "platform/report/store/library.h"
+#include "platform/runtime/text.h"
+
 namespace {
 
 using Words = std::vector<std::string>;
@@ -31,6 +42,8 @@ struct Job {
 struct Cost {
   double seconds, mebibytes;
 };
+
+constexpr int kSampleYears = 2;
 
 Words compute(const char* group) { return {"compute", "--year", "2010-11", "--state", "27", "--yes", group}; }
 
@@ -84,10 +97,108 @@ double plain_query_seconds(const std::string& file) {
   return seconds;
 }
 
+// What bare Cairo draws in a second: pages of 500 ruled cells, each with a number.
+double bare_cairo_pages_a_second() {
+  constexpr int kPages = 50, kRows = 50, kColumns = 10;
+  const auto start = Clock::now();
+  cairo_surface_t* surface = cairo_pdf_surface_create("cairo.pdf", 595, 842);
+  cairo_t* drawing = cairo_create(surface);
+  cairo_select_font_face(drawing, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(drawing, 7);
+  cairo_set_line_width(drawing, 0.5);
+  for (int page = 0; page < kPages; ++page) {
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const double x = 30 + column * 53.5, y = 30 + row * 15.5;
+        cairo_rectangle(drawing, x, y, 53.5, 15.5);
+        cairo_stroke(drawing);
+        cairo_move_to(drawing, x + 3, y + 11);
+        cairo_show_text(drawing, std::to_string(page * 1000 + row * column).c_str());
+      }
+    }
+    cairo_show_page(drawing);
+  }
+  cairo_destroy(drawing);
+  cairo_surface_destroy(surface);
+  return kPages / seconds_since(start);
+}
+
+int pdf_pages(const std::string& file) {
+  FILE* info = popen(("pdfinfo " + file).c_str(), "r");
+  int pages = 0;
+  char line[256];
+  while (info && std::fgets(line, sizeof line, info)) std::sscanf(line, "Pages: %d", &pages);
+  if (info) pclose(info);
+  return pages;
+}
+
+void compare_pages_with_cairo(double list_seconds) {
+  const int pages = pdf_pages("dw_rep_schoollist_dst.pdf");
+  const double cairo = bare_cairo_pages_a_second();
+  std::printf("school list pages: %d, %.1f a second; bare Cairo %.1f a second; at least %.1f\n", pages,
+              pages / list_seconds, cairo, cairo / 2);
+}
+
+// Retrieval and CSV in one process, so that the two can be told apart.
+void compare_csv_with_retrieval(const std::string& file) {
+  using namespace palko;
+  const auto connection = open_database(file);
+  report::Report list = report::Report::open(library_file("cardcalc"), "dw_rep_schoollist_dst");
+  auto start = Clock::now();
+  list.retrieve(*connection,
+                parse_report_arguments(list.definition(), sample_argument_words(list.definition())));
+  const double retrieval = seconds_since(start);
+  start = Clock::now();
+  report::save_rows_as(list, "list.csv", report::FileFormat::Csv, report::Headings::With);
+  std::printf("school list rows: %zu, retrieved in %.2f s, written as CSV in %.2f s; at most the retrieval\n",
+              list.rows().size(), retrieval, seconds_since(start));
+}
+
+// How many years a report covers: one for each year argument, or all of the census's.
+int years_covered(const palko::report::Definition& definition, int years) {
+  int count = 0;
+  for (const auto& argument : definition.arguments) {
+    const std::string name = palko::to_lower(argument.name);
+    count += name == "tyear" || name == "gyear" || name == "year" || name.ends_with("_year");
+  }
+  return count > 0 ? count : years;
+}
+
+// Every report of every library once, to PDF, in yardsticks per year that it covers.
+bool time_every_report(const std::string& database, double yardstick, int years) {
+  std::vector<std::pair<double, std::string>> costs;
+  bool all_ran = true;
+  for (const char* library : {"cardcalc", "hamletview", "catalogview"}) {
+    const palko::report::Library definitions(palko::library_file(library));
+    for (const std::string& name : definitions.names()) {
+      const palko::report::Definition definition = definitions.read(name);
+      Words words = {"report", "--library", library, name, "--pdf", "report.pdf"};
+      for (std::string& word : palko::sample_argument_words(definition)) words.push_back(std::move(word));
+      try {
+        const Cost cost = run_palko(words, database);
+        costs.emplace_back(cost.seconds / yardstick / years_covered(definition, years),
+                           std::string(library) + " " + name);
+      } catch (const std::runtime_error& error) {
+        std::printf("%s %s: %s\n", library, name.c_str(), error.what());
+        all_ran = false;
+      }
+    }
+  }
+  if (costs.empty()) return false;
+  std::ranges::sort(costs);
+  const auto over = std::ranges::count_if(costs, [](const auto& cost) { return cost.first > 25; });
+  std::printf("every report (%zu): median %.1f yardsticks a year, at most 6; slowest %s, %.1f; %zd over 25\n",
+              costs.size(), costs[costs.size() / 2].first, costs.back().second.c_str(), costs.back().first,
+              over);
+  for (auto cost = costs.rbegin(); cost != costs.rend() && cost - costs.rbegin() < 5; ++cost)
+    std::printf("  %-50s %6.1f\n", cost->second.c_str(), cost->first);
+  return all_ran;
+}
+
 // Gives whether every job ran. `before` holds each job's time at the previous size.
-bool measure(const std::string& schools, std::map<std::string, double>& before) {
+bool measure(const std::string& schools, std::map<std::string, double>& before, bool every_report) {
   const std::string file = schools + ".db";
-  run_palko({"sample", "--schools", schools, "--years", "2"}, file);
+  run_palko({"sample", "--schools", schools, "--years", std::to_string(kSampleYears)}, file);
   const double yardstick =
       std::min({plain_query_seconds(file), plain_query_seconds(file), plain_query_seconds(file)});
   std::printf("\n%s schools; the yardstick is %.3f s\n", schools.c_str(), yardstick);
@@ -102,19 +213,30 @@ bool measure(const std::string& schools, std::map<std::string, double>& before) 
                                 : std::printf("%6s", "");
       std::printf("  %s\n", job.target);
       before[job.name] = cost.seconds;
+      if (job.name == std::string("school list")) compare_pages_with_cairo(cost.seconds);
     } catch (const std::runtime_error& error) {
       std::printf("%-20s %s\n", job.name, error.what());
       all_ran = false;
     }
     std::fflush(stdout);
   }
+  try {
+    compare_csv_with_retrieval(file);
+  } catch (const std::exception& error) {
+    std::printf("school list as CSV, in process: %s\n", error.what());
+    all_ran = false;
+  }
+  if (every_report) all_ran = time_every_report(file, yardstick, kSampleYears) && all_ran;
+  std::fflush(stdout);
   return all_ran;
 }
 
 }  // namespace
 
 int main(int count, char** arguments) {
-  const Words sizes = count > 1 ? Words(arguments + 1, arguments + count) : Words{"20000", "200000"};
+  Words sizes(arguments + 1, arguments + count);
+  const bool every_report = std::erase(sizes, "--every-report") > 0;
+  if (sizes.empty()) sizes = {"20000", "200000"};
   std::string folder = std::filesystem::temp_directory_path() / "palko-bench-XXXXXX";
   if (!mkdtemp(folder.data()) || chdir(folder.c_str()) != 0) {
     std::perror(folder.c_str());
@@ -123,7 +245,7 @@ int main(int count, char** arguments) {
   bool all_ran = true;
   try {
     std::map<std::string, double> before;
-    for (const std::string& schools : sizes) all_ran = measure(schools, before) && all_ran;
+    for (const std::string& schools : sizes) all_ran = measure(schools, before, every_report) && all_ran;
   } catch (const std::runtime_error& error) {
     std::fprintf(stderr, "%s\n", error.what());
     all_ran = false;

@@ -1,10 +1,9 @@
 // Every definition of every library, retrieved from the computed sample and laid out.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "host/libraries.h"
 #include "host/report_arguments.h"
+#include "host/sample/sample_arguments.h"
 #include "platform/db/database_file.h"
 #include "platform/report/pages.h"
 #include "platform/report/render/pdf.h"
@@ -14,26 +13,6 @@
 
 namespace palko::report {
 namespace {
-
-// The arguments that are not left null.
-std::vector<ArgumentValue> sample_arguments(const Definition& definition) {
-  const std::map<std::string, std::string> kValues = {
-      {"tyear", "2010-11"},     {"gyear", "2010-11"}, {"year", "2010-11"}, {"current_year", "2010-11"},
-      {"prev_year", "2009-10"}, {"tdistcd", "2701"},  {"blkcd", "270101"}, {"tblkcd", "270101"},
-      {"tottch", "1"},          {"totenr", "50"},     {"i", "1"},          {"j", "4"},
-      {"r_code_start", "1"},    {"r_code_end", "99"}, {"repcat", "1"}};
-  std::vector<std::string> words;
-  for (const Argument& argument : definition.arguments) {
-    if (argument.type == ArgumentType::NumberList) {
-      words.push_back(argument.name + "=1,2,3,4,5");
-    } else if (definition.name == "dw_rpt_schoollist" && same_name(argument.name, "TBlkCd")) {
-      words.emplace_back("TBlkCd=01");  // a block of the older census
-    } else if (const auto value = kValues.find(to_lower(argument.name)); value != kValues.end()) {
-      words.push_back(argument.name + "=" + value->second);
-    }
-  }
-  return parse_report_arguments(definition, words);
-}
 
 // The first text that leaves the paper or covers another; empty when there is none.
 std::string misplaced_text(const Page& page) {
@@ -65,7 +44,8 @@ void check_report(Connection& db, const std::string& library, const std::string&
                   const std::filesystem::path& folder) try {
   Report report = Report::open(library_file(library), name);
   if (report.definition().statement.empty()) report.insert_row(Row(report.definition().columns.size()));
-  report.retrieve(db, sample_arguments(report.definition()));
+  report.retrieve(db,
+                  parse_report_arguments(report.definition(), sample_argument_words(report.definition())));
   if (report.rows().empty()) throw Error("no rows");
   const Pages pages(report);
   for (const size_t index : {size_t{0}, pages.count() - 1}) {
