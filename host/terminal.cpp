@@ -114,7 +114,10 @@ void Terminal::f_center_screen(Window& window) {
 void Terminal::show_window(const Window& window) {
   if (!redraws_) return print(window.attributes.title + " " + window_text(window));
   const std::string indent(window.attributes.x / kUnitsPerColumn, ' ');
-  const size_t inside = window.attributes.width / kUnitsPerColumn - 2;
+  // On a narrow screen the box is made narrower, so that its right border stays in sight.
+  const int room = screen_size().ws_col - static_cast<int>(indent.size());
+  const auto inside =
+      static_cast<size_t>(std::max(1, std::min(window.attributes.width / kUnitsPerColumn, room) - 2));
   show_status({indent + "┌" + fitted("─ " + window.attributes.title + " ", inside, "─") + "┐",
                indent + "│" + fitted(" " + window_text(window), inside, " ") + "│",
                indent + "└" + fitted("", inside, "─") + "┘"});
