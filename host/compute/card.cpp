@@ -28,12 +28,13 @@ bool has_enrolment(Connection& db, const std::string& year) {
               .empty();
 }
 
-// Each school's pupils and teachers, for `f_indicators`. The views have no year of their own.
+// Each school's pupils and teachers, for `f_indicators`. The views have no year of their own, and hold one
+// row a school: a school with several enrolment rows has their pupils together.
 void make_ratio_views(Connection& db, const std::string& year) {
   const std::string of_year = " Where Ac_Year = " + sql_literal(year);
   replace_view(db, "repcard_d_ptr100_e",
-               "Select SchCd SchCdE, " + listed(expand("C{1..8}_Tot{B,G}"), "Nvl( $, 0 )", " + ") +
-                   " Tot_Enr From Palko_TotEnrolment" + of_year);
+               "Select SchCd SchCdE, Sum( " + listed(expand("C{1..8}_Tot{B,G}"), "Nvl( $, 0 )", " + ") +
+                   " ) Tot_Enr From Palko_TotEnrolment" + of_year + " Group By SchCd");
   replace_view(db, "repcard_d_ptr100_t",
                "Select SchCd SchCdT, Count( * ) Tot_Tch From Palko_Teacher" + of_year + " Group By SchCd");
 }

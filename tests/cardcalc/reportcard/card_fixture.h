@@ -18,6 +18,17 @@ inline Fields each(std::string_view patterns, const Value& value, Fields fields 
   return fields;
 }
 
+// The per-school views that the host makes for `f_indicators`, here as plain tables of pupils and teachers.
+inline void add_ratio_views(Census& census, const Fields& pupils, const Fields& teachers) {
+  census.native(
+      "Create Table repcard_d_ptr100_e ( SchCdE Text, Tot_Enr Integer );"
+      "Create Table repcard_d_ptr100_t ( SchCdT Text, Tot_Tch Integer );");
+  for (const auto& [school, count] : pupils)
+    census.insert("repcard_d_ptr100_e", {{"SchCdE", school}, {"Tot_Enr", count}});
+  for (const auto& [school, count] : teachers)
+    census.insert("repcard_d_ptr100_t", {{"SchCdT", school}, {"Tot_Tch", count}});
+}
+
 struct Card : testing::Test {
   // Makes a report-card row whose figures are all empty, so that a written 0 shows.
   void add_row(const std::string& district, Fields fields = {}, const std::string& year = kYear) {

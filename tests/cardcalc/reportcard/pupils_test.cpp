@@ -4,13 +4,18 @@
 namespace palko {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
 TEST_F(CardFigures, EnrolmentByClassAndWithinTheAgeOfTheClass) {
   census.school()
       .enrolment({{"C1_TotB", 10}, {"C1_TotG", 7}, {"C8_TotB", 3}})
       .with("Palko_EnrolAge", each("C{1,2}_{6..10}{B,G} C3_{7..10}{B,G} C4_{8..10}{B,G} C5_{9,10}{B,G}", 1));
   census.school()
       .enrolment({{"C1_TotG", 70000}})
-      .with("Palko_EnrolAge", each("C{6,7}_{11..13}{B,G} C8_{12,13}{B,G}", 2));
+      .with("Palko_EnrolAge", each("C{6,7}_{11..13}{B,G} C8_{12,13}{B,G}", 2,
+                                   each("C3_6B C5_11B C8_11B C7_14B C1_5G C2_11G", 1000)));
 
   f_p_enrolment();
   f_p_grossness();
@@ -25,7 +30,7 @@ TEST_F(CardFigures, AnEarlierYearGoesToTheFamilyOfItsDistance) {
   for (int distance : {0, 2, 5}) f_p_enrolment_pyear(kEarlierYear, distance);
 
   EXPECT_EQ(figures("Enr_PY{1..4}_C2"), (Row{kNull, 9, kNull, kNull}));
-  EXPECT_THAT(census.user.messages, testing::IsEmpty());
+  EXPECT_THAT(census.user.messages, IsEmpty());
 }
 
 TEST_F(CardFigures, DisabledPupilsNeedAllSixCountsOfTheirClassAndSex) {
@@ -75,7 +80,31 @@ TEST_F(CardFigures, MediaAreRankedWithinEachDistrict) {
   EXPECT_EQ(figures("Enr_Med{1,2,5}_{1,2}"), (Row{60, 0, 10, 45, 30, 0}));
   EXPECT_EQ(figures("Enr_Med{1..5}", "2702"), (Row{99, 19, -1, -1, -1}));
   EXPECT_EQ(figures("Enr_Med{1..3}_{1,5}", "2702"), (Row{0, 0, 0, 20, 0, 0}));
-  EXPECT_THAT(census.user.pointers, testing::IsEmpty());
+  EXPECT_THAT(census.user.pointers, IsEmpty());
+}
+
+TEST_F(Card, MediaReportUnderTheirOwnTitlesAndNeverRaiseTheFlag) {
+  f_p_enr_med();
+
+  EXPECT_THAT(census.user.messages, ElementsAre(Message{"ERROR IN FETCH", "", Message::Kind::Error}));
+  EXPECT_EQ(host().flagerror, std::nullopt);
+  EXPECT_THAT(census.user.pointers, IsEmpty());
+}
+
+TEST_F(CardFigures, ARefusedDistrictOfTheMediaLeavesTheOthersWritten) {
+  census.school().with("Palko_EnrMedInstr", {{"Medium", 4}, {"C1_B", 5}});
+  census.school({.block = "270201", .cat = 2}).with("Palko_EnrMedInstr", {{"Medium", 7}, {"C3_G", 6}});
+  add_row("2702");
+  refuse_updates_of("2701");
+
+  f_p_enr_med();
+
+  ASSERT_THAT(census.user.titles(), ElementsAre("Test: ERROR IN UPDATE IN MEDIUM"));
+  EXPECT_THAT(census.user.messages[0].text, HasSubstr("refused"));
+  EXPECT_EQ(host().flagerror, std::nullopt);
+  census.db().rollback_transaction();
+  EXPECT_EQ(figures("Enr_Med{1,2} Enr_Med1_{1,2}", "2702"), (Row{7, -1, 0, 6}));
+  EXPECT_EQ(figures("Enr_Med1"), Row{kNull});
 }
 
 TEST_F(CardFigures, ExaminationsNeedCandidatesAndPassesInAllFour) {

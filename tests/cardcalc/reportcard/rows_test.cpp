@@ -15,6 +15,7 @@ TEST_F(Card, RowsAreMadeAnewWithTheirCountsAndOtherYearsStay) {
   census.school({.block = "270102", .status = 1});
   census.school({.block = "270201", .status = 1});
   census.school({.block = "270301", .year = kEarlierYear});
+  census.school({.block = "280101"});  // of a state that the list lacks
   add_row("2701", {{"SDG", 7}});
   add_row("2701", {{"SDG", 8}}, kEarlierYear);
 
@@ -46,6 +47,7 @@ TEST_F(Card, ADistrictWithTwoSpellingsStopsTheBuilderBeforeAnyCommit) {
 }
 
 TEST_F(Card, AnEmptyYearIsReportedAsFailedFetches) {
+  add_ratio_views(census, {}, {});
   const struct {
     void (*function)();
     const char* labels;
@@ -58,8 +60,24 @@ TEST_F(Card, AnEmptyYearIsReportedAsFailedFetches) {
        "keydata {Com,Girls}_Toilet Water Black ESing_Tch SCR60 PrePr ESing_Tch NoFemTch SchW{Bld,BB}", 1},
       {f_teacher_caste, "Tch_Caste PTch_Caste{,_SC,_ST} Tch_Trnd", 1},
       {f_rep_card_kitshed_sch_open2003, "kitshed", std::nullopt},
+      {f_tlm_sdg_grant, "Grants", 1},
+      {f_indicators, "PGirls SchEnr50 PTR100 Sch1995", 1},
+      {+[] { f_d_indicators(kYear); }, "girls SchEnr50 PTR100 sch_since_1995", 1},
       {f_old_transfer, "Temp_Enr", std::nullopt},
       {f_pop_ger_transfer, "Temp_Pop", std::nullopt},
+      {f_teacher_qual, "Tch_Qual PTchEQual", 1},
+      {+[] { f_d_tch_inservice(kYear); }, "tch_inservice", 1},
+      {f_p_enrolment, "Enr_Class Enr_Net", 1},
+      {f_p_grossness, "Enr_Age", 1},
+      {+[] { f_p_enrolment_pyear(kEarlierYear, 5); }, "Enr_Class", 1},
+      {f_p_enr_dis, "Enr_Class", 1},
+      {f_p_enr_scst, "Enr_SCST Enr_Muslim", 1},
+      {f_p_examresult, "Enr_Class", 1},
+      {f_p_repeaters, "Rep_Class", 1},
+      {f_p_incentives, "Incentives", 1},
+      {f_p_incentives_up, "Incentives", 1},
+      {f_old_transfer_gerner, "Temp_Enr", std::nullopt},
+      {+[] { f_p_ger(kYear); }, "Temp_Pop", std::nullopt},
   };
   for (const auto& [function, labels, flag] : cases) {
     census.user.messages.clear();
@@ -125,7 +143,12 @@ struct RecordedRun : Run {
 };
 
 TEST_F(CardFigures, TheRunMakesTheViewsAndTakesTheEarlierYearsThatHaveRows) {
-  census.school({.code = "27010100101"}).enrolment({{"C1_TotB", 201}}).teacher().teacher();
+  // Two enrolment rows: the school still counts once.
+  census.school({.code = "27010100101"})
+      .enrolment({{"C1_TotB", 201}})
+      .enrolment({{"C1_TotB", 201}})
+      .teacher()
+      .teacher();
   census.school().enrolment({{"C1_TotB", 200}}).teacher().teacher();
   census.school({.year = kEarlierYear, .code = "27010100101"}).enrolment().teacher();
   census.school({.year = "2008-09"});

@@ -34,10 +34,13 @@ struct Population : CardFigures {
 TEST_F(Population, BlocksAreAddedUpOnlyOnRequest) {
   add("270101", 1, {{"Tot610B", 10}, {"Tot1113B", 5}, {"Min_1113G", 2}});
   add("270102", 1, {{"Tot610G", 20}, {"Min_1113G", 1}});
+  add("2799", 0, {{"Tot610B", 5}});
+  add_row("2799");
 
   census.user.answer = kNo;
   f_p_ger(kYear);
   EXPECT_EQ(figures("Pop_GER_{P,UP}"), (Row{190, 40}));
+  EXPECT_EQ(figures("Pop_GER_P", "2799"), Row{kNull});
   EXPECT_THAT(census.user.messages, IsEmpty());
 
   census.user.answer = kYes;
@@ -58,6 +61,13 @@ TEST_F(Population, DistrictRowsStayWhenTheInsertFails) {
   expect_the_district_row_to_stay("full");
 }
 
+TEST_F(Population, DistrictRowsStayWhenTheDeleteFails) {
+  add("270101", 1, {{"Tot610B", 10}});
+  census.native(
+      "Create Trigger refusal Before Delete On Palko_Population_All Begin Select Raise( Abort, 'kept' ); End");
+  expect_the_district_row_to_stay("kept");
+}
+
 TEST_F(Population, ARefusedUpdateStopsTheFunction) {
   census.user.answer = kNo;
   refuse_updates_of("2701");
@@ -71,13 +81,18 @@ TEST_F(Population, ARefusedUpdateStopsTheFunction) {
 
 TEST_F(Card, TheCensusTableMatchesDistrictsByName) {
   add_row("2701", {{"DistName", " Pune "}});
+  add_row("2801", {{"DistName", "pune"}});
+  add_row("2701", {{"DistName", "PUNE"}}, kEarlierYear);
   for (const auto& [stage, people] : {std::pair{" P", 500}, {"UP ", 300}, {"S", 7}}) {
     census.insert("CENSUS_0506", {{"DistN", "PUNe  "}, {"Stage", stage}, {"Pop", people}});
   }
+  census.insert("CENSUS_0506", {{"DistN", "NOWHERE"}, {"Stage", "P"}, {"Pop", 9}});
 
   f_pop_ger_transfer();
 
   EXPECT_EQ(figures("Pop_GER_{P,UP}"), (Row{500, 300}));
+  EXPECT_EQ(figures("Pop_GER_{P,UP}", "2801"), (Row{500, 300}));
+  EXPECT_EQ(figures("Pop_GER_P", "2701", kEarlierYear), Row{kNull});
   EXPECT_THAT(census.user.messages, IsEmpty());
 }
 
@@ -108,6 +123,14 @@ TEST_F(CardFigures, LastYearsRatiosSurviveAPopulationOf0) {
   EXPECT_EQ(figures(ratios, "2702"), (Row{104, 100, 0, 0}));
   EXPECT_EQ(figures(ratios, "2703"), Row(4, 0));
   EXPECT_EQ(host().flagerror, std::nullopt);
+}
+
+TEST_F(CardFigures, LastYearsRatiosKeepEveryDigit) {
+  census.insert(kCopy, {{"DistCd", "2701"}, {"Enr_P_0506", 16777217}, {"NERP_CY", 2}, {"Pop_GER_P", 3}});
+
+  f_old_transfer_gerner();
+
+  EXPECT_EQ(figures("{GER,NER}P_PY1"), (Row{559240566.67, 66.67}));
 }
 
 }  // namespace
