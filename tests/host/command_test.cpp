@@ -1,45 +1,13 @@
 // The `palko` command, run as a user runs it.
-#include <gmock/gmock.h>
-#include <sys/wait.h>
-
-#include <fstream>
-#include <sstream>
+#include "tests/host/command.h"
 
 #include "platform/runtime/text.h"
-#include "tests/support/scratch_folder.h"
 
 namespace palko {
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-class Command : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(run("palko sample --db c.db --schools 600 --years 2"), 0) << output; }
-
-  // Runs a shell line in the scratch folder; `output` is then what it printed on both streams.
-  int run(const std::string& line) {
-    const std::string script = "cd " + folder.path().string() +
-                               " && PATH=" PALKO_BUILD_DIR "/bin:$PATH && (" + line +
-                               ") </dev/null >output 2>&1";
-    const int status = std::system(script.c_str());
-    std::ostringstream text;
-    text << std::ifstream(folder / "output").rdbuf();
-    output = text.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string plain_sql(const std::string& script) {
-    std::ofstream(folder / "script.sql") << script;
-    EXPECT_EQ(run("sqlite3 -bail c.db <script.sql"), 0) << output;
-    return output;
-  }
-
-  const std::string compute = "palko compute --db c.db --year 2010-11 --state 27 --yes ";
-  ScratchFolder folder;
-  std::string output;
-};
 
 TEST_F(Command, RefusesBadInputInOneLineAndTouchesNoFile) {
   ASSERT_EQ(run("cp c.db before; echo text >text.db; sqlite3 other.db 'create table t(a)';"
