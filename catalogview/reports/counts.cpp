@@ -39,7 +39,9 @@ Definition by_management() {
       figure("State\rdefined", "catoth", 200) + figure("No\rResp", "cat9", 190) +
       figure("All\rSchools", "tot_cat", 240);
   report.table.columns = report.table.columns + under("School Managements", counts);
+  // The name's cell takes what the counts leave of the frame.
   report.table.left = 42;
+  find_column(report.table.columns, "distname")->width += 4398 - report.table.span().right;
   return report.build();
 }
 
@@ -58,14 +60,23 @@ Definition by_category_and_management() {
        subtitle(
            "( B y    S c h o o l    C a t e g o r y    &&    S c h o o l     M a n a g e m e n t      -    S t a t e   L e v e l  )")},
       kYearAndArea);
+  // The counts stand management by management, the columns category by category.
+  const auto name = [](int category, const Management& management) {
+    return "cat" + std::to_string(category) + "_" + management.name;
+  };
+  for (const Management& management : managements) {
+    for (int category = 1; category <= 5; ++category) {
+      const std::string in_category =
+          "Decode( Palko_KeyVar.SchCat, " + std::to_string(category) + ", Palko_KeyVar.SchCd )";
+      report.query.select(
+          {number_item(managed_by(management.codes, in_category), name(category, management))});
+    }
+  }
   for (int category = 1; category <= 5; ++category) {
-    const std::string code = std::to_string(category);
     for (const Management& management : managements) {
-      add_count(
-          report, management.heading, "cat" + code + "_" + management.name,
-          managed_by(management.codes, "Decode( Palko_KeyVar.SchCat, " + code + ", Palko_KeyVar.SchCd )"));
-      report.table.columns.back().over = {"School categories", categories[category - 1]};
-      report.table.columns.back().width = 180;
+      Column count = figure(management.heading, name(category, management), 180);
+      count.over = {"School categories", categories[category - 1]};
+      report.table.columns.push_back(count);
     }
   }
   add_count(report, "Others\r(6+7)", "tot_mgt67", managed_by({6, 7}));
@@ -101,6 +112,7 @@ Definition by_building_type() {
         "Decode( " + listed(others, "Abs( Nvl( $, 0 ) )", " + ") + ", 0, Palko_KeyVar.SchCd )";
     add_count(report, headings[kind], names[kind], count_above(kinds[kind], 0, alone), over);
   }
+  find_column(report.table.columns, "partpucca")->width = 340;  // its heading on one line
   add_count(report, "Multiple", "nobld",
             count_above(listed(kinds, "Decode( Sign( $ ), 1, 1, 0 )", " + "), 1, kSchoolCode), over);
   add_count(report, "No response", "noresp",

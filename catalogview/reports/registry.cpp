@@ -147,11 +147,12 @@ Definition guide(const char* name, const Query& query, Table table, const GuideS
   const int middle = (left + right) / 2;
   guide.header.objects = {
       object(guide, Content("Stat_t").named("stat_t"), {1, 1, 10, 9}),
+      // The title keeps a word's space from the brand, which ends flush right.
       object(guide, style.brand, {middle - 1150, 40, 500, 73}, {title_font, Align::Right}),
       object(guide,
              value_of("If( rep_code > 80, '" + style.village + " i l l a g e" + rest + ", '" + style.school +
                       " c h o o l" + rest + " )"),
-             {middle - 630, 40, 1900, 73}, {title_font}),
+             {middle - 570, 40, 1900, 73}, {title_font}),
       object(
           guide,
           value_of(

@@ -5,6 +5,25 @@
 
 namespace palko::sample {
 
+namespace {
+
+// The older catalogue's level of a report of the current one. It has no state level: a report of the state
+// is offered for its districts.
+int older_level(int level) {
+  constexpr int kDistrict = 1, kBlock = 2, kDistrictAndBlock = 5;
+  switch (level) {
+    case 3:
+      return kBlock;
+    case 5:
+    case 6:
+      return kDistrictAndBlock;
+    default:
+      return kDistrict;  // 1 state, 2 district, 4 state and district
+  }
+}
+
+}  // namespace
+
 void fill_catalogue(Connection& db, int first_year) {
   // The section of the analytical reports comes first; a village report has none.
   const std::vector<Row> reports = {
@@ -32,8 +51,9 @@ void fill_catalogue(Connection& db, int first_year) {
     if (!report.front().is_null()) analytical.add(report);
     Row entry(report.begin() + 1, report.end());
     general.add(entry);
-    // The older catalogue has no flag for the area.
-    entry.back() = static_cast<int>(entry.back().number()) / 10;
+    // The older catalogue has no flag for the area, and levels of its own.
+    const int flags = static_cast<int>(entry.back().number()) / 10;
+    entry.back() = older_level(flags / 1000) * 1000 + flags % 1000;
     older.add(entry);
   }
 
