@@ -31,8 +31,11 @@ Outcome Workspace::supervise(const std::string& function, const std::function<vo
   call();
 
   terminal.flush();
-  for (const std::string& failure : connection_->take_unreported_failures()) {
-    terminal.print(host().modname + failure);
+  const std::vector<std::string> failures = connection_->take_unreported_failures();
+  for (const std::string& failure : failures) terminal.print(host().modname + failure);
+  // Some functions raise the flag and say nothing: the user still learns which one failed.
+  if (host().flagerror == 1 && failures.empty() && !terminal.events.error_shown) {
+    terminal.print(host().modname + "failed without a message of its own (the error flag is raised)");
   }
   connection_->rollback_transaction();
   if (terminal.events.function_stopped) return Outcome::Stopped;

@@ -84,6 +84,13 @@ TEST_F(Command, ShowsAFailureThatTheFunctionDoesNotTest) {
   EXPECT_THAT(to_lower(output), testing::AllOf(HasSubstr("palko_vilppf"), Not(HasSubstr("f_vil_summary2"))));
 }
 
+TEST_F(Command, NamesAFunctionThatRaisesTheFlagWithoutAMessage) {
+  // A block without enrolment rows makes one builder raise the flag and say nothing.
+  plain_sql("delete from Palko_TotEnrolment where SchCd like '270101%'");
+  EXPECT_EQ(run(compute + "bands"), 1);
+  EXPECT_THAT(output, HasSubstr("f_ts_bed: failed without a message of its own"));
+}
+
 TEST_F(Command, ShowsRepeatedMessagesOnceWithTheirNumber) {
   const std::string call = "palko call --db c.db f_sch4net_rteinfo 27 2010-11";
   ASSERT_EQ(run(call), 0) << output;
