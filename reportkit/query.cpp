@@ -75,7 +75,7 @@ Query& Query::join(const std::string& to, const Join& join) {
 }
 
 std::string Query::sql() const {
-  Names selected, keys;
+  Names selected, keys = group_only;
   for (const Item& item : items) {
     selected.push_back(item.alias.empty() ? item.expression : item.expression + " " + item.alias);
     if (item.grouped) keys.push_back(item.expression);

@@ -48,6 +48,7 @@ struct Query {
   Names tables{};
   Names conditions{};  // joined by And
   Names sort{};        // result columns; the engine sorts, not the server
+  Names group_only{};  // keys of the Group By clause that are not selected, before those that are
   bool distinct = false;
 
   Query& select(const Items& more);

@@ -31,7 +31,7 @@ class TableLayout {
   void add_headings(int top) {
     int height = table_.headings_height;
     for (const Column& column : columns_) {
-      int needed = text_height(column.heading) + kHeadingPadding;
+      int needed = std::max(text_height(column.heading), text_height(column.beside)) + kHeadingPadding;
       for (size_t depth = 0; depth < column.over.size(); ++depth) needed += level_height(depth);
       height = std::max(height, needed);
     }
@@ -96,23 +96,30 @@ class TableLayout {
         const Content& heading = columns_[first].over[depth];
         while (next < end && is_upper(next) && columns_[next].over[depth] == heading) ++next;
         const int middle = top + level_height(depth);
-        add_heading(heading, first, next, top, middle);
+        add_heading(heading, rules_[first], rules_[next], top, middle);
         objects.push_back(horizontal_rule(rules_[first], rules_[next], middle));
         add_heading_level(first, next, depth + 1, middle, bottom);
       } else {
         while (next < end && !is_upper(next) && columns_[next - 1].heading.empty()) ++next;
-        add_heading(columns_[next - 1].heading, first, next, top, bottom);
+        const Column& column = columns_[next - 1];
+        int left = rules_[first];
+        if (!column.beside.empty()) {
+          const int rule = left + column.beside_width + kCellGap;
+          add_heading(column.beside, left, rule, top, bottom);
+          objects.push_back(vertical_rule(rule, top, bottom));
+          left = rule;
+        }
+        add_heading(column.heading, left, rules_[next], top, bottom);
       }
       if (next < end) objects.push_back(vertical_rule(rules_[next], top, definition_.header.height - 1));
       first = next;
     }
   }
 
-  void add_heading(const Content& heading, size_t first, size_t end, int top, int bottom) {
+  void add_heading(const Content& heading, int left, int right, int top, int bottom) {
     if (heading.empty()) return;
     const int height = text_height(heading);
-    const Box box{rules_[first] + kCellInset, (top + bottom - height + 1) / 2,
-                  rules_[end] - rules_[first] - 2 * kCellInset, height};
+    const Box box{left + kCellInset, (top + bottom - height + 1) / 2, right - left - 2 * kCellInset, height};
     definition_.header.objects.push_back(object(definition_, heading, box, {kPlain, Align::Centre}));
   }
 

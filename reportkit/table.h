@@ -35,6 +35,9 @@ struct Column {
   Font font = kPlain;           // of the detail cell
   int gap = kCellGap;           // to the next cell; the rule stands in it
   std::vector<Content> over{};  // the headings above its own, outermost first
+  // A heading at the left of its own, ruled off from it, for what a group header shows above the cells.
+  Content beside{};
+  int beside_width = 0;
 };
 using Columns = std::vector<Column>;
 

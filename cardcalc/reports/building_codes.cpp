@@ -60,35 +60,20 @@ Column labels(const Attribute& attribute, Content heading, int width) {
   return label(std::move(heading), attribute.label_column(), width, Align::Right);
 }
 
-// The label's cell has two headings side by side: that of the group headers, and its own.
-Definition with_district_heading(const TableReport& report, const Content& heading, int width) {
-  Definition definition = report.build();
-  const int left = report.table.left, bottom = definition.header.height - 5;
-  const int top = bottom - report.table.headings_height;
-  auto& objects = definition.header.objects;
-  for (report::Object& object : objects) {
-    auto* text = std::get_if<report::Text>(&object.kind);
-    if (!text || text->box.y < top || text->box.x > left + kCellGap) continue;
-    text->box.x += width + kCellGap;
-    text->box.width -= width + kCellGap;
-  }
-  const int height = text_height(heading);
-  objects.push_back(object(definition, heading, {left + 10, (top + bottom - height) / 2, width, height},
-                           {kPlain, Align::Centre}));
-  objects.push_back(vertical_rule(left + width + kCellGap, top, bottom));
-  return definition;
-}
-
 Definition by_district(const Attribute& attribute) {
   DistrictReport district = split_by_code(attribute, "_dst", {});
   district.state_name = attribute.district_state_name;
   TableReport report = labelled(attribute, district);
-  report.table.columns = Columns{labels(attribute, attribute.heading, 1047)} + standard_columns();
+  // The group headers show the district above the labels, so its heading stands beside theirs.
+  Column codes = labels(attribute, attribute.heading, 1047);
+  codes.beside = Content("District Code\r&&\rDistrict Name").named("stat_t");
+  codes.beside_width = 380;
+  report.table.columns = Columns{codes} + standard_columns();
   report.table.groups = {{.key = kDistrictName,
                           .header = {{value_of("district_code"), 170}, {value_of(kDistrictName)}},
                           .trailer = total_line("District Total")}};
   if (attribute.district_state_total) report.table.summary = total_line("State Total");
-  return with_district_heading(report, Content("District Code\r&&\rDistrict Name").named("stat_t"), 380);
+  return report.build();
 }
 
 Definition by_district_and_year(const Attribute& attribute) {

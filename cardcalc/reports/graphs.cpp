@@ -63,9 +63,9 @@ Definition code_graph(const char* name, GraphKind kind, const Filters& filters, 
       .where(filters.year_condition(kRegister) + filters.code_conditions(kRegister));
   filters.look_up_captions(query);
 
-  CaptionLine captions{
+  // The year is chosen but not shown.
+  const CaptionLine captions{
       state_caption("State : "), area_caption(), {chosen.words + " : ", value_of(chosen.caption), 1700}};
-  if (filters.year) captions.push_back(year_text());
   return graph_report(name, query,
                       {.kind = kind,
                        .title = "Schools by " + counted.words,

@@ -61,12 +61,11 @@ Definition ratios_by_year_and_block() {
       .from({"Palko_Block"})
       .where({"Palko_Block.BlkCd = AnaRepByMCR.BlkCd(+)"})
       .sort.push_back("block_name");
+  report.query.group_only = {"Palko_Block.BlkCd"};  // two blocks of one name are still two rows
   report.table.columns[0] = label("District Name / Block Name", "block_name", 796);
   report.table.groups = ratios_by_year().table.groups + Group{.key = "block_name"};
   report.table.summary = total_line("All Districts");
-  Definition definition = report.build();
-  definition.statement += ", Palko_Block.BlkCd";  // two blocks of one name are still two groups
-  return definition;
+  return report.build();
 }
 
 TableReport key_variable_summary() {
@@ -88,7 +87,7 @@ TableReport key_variable_summary() {
   }
   return {"dw_rep_keyvar_summary_dst",
           query,
-          {.titles = {title("State Summary - Key Variables")}, .captions = {{year_caption()}}},
+          {.titles = {title("State Summary")}, .captions = {{year_caption()}}},
           district_table(columns)};
 }
 

@@ -9,12 +9,14 @@ Definition grade_report(std::string name, const Filters& filters, std::optional<
   TableReport report = count_report(std::move(name), {title("List of districts by Grade")}, filters);
   report.query.join(kRegister, inner("Palko_R_SchGrade"));
   report.page.captions.front() = {state_caption("State Name :")};
+  // The total is the first of the counts among the result columns, and the last cell.
+  report.query.select({number_item("Count( Palko_KeyVar.SchCd )", "totalschools")});
   for (const std::string& grade : expand("O A B C D E")) {
     add_count(report, "Grade " + grade, to_lower(grade) + "_grades",
               count_equal("Palko_R_SchGrade.Grade", sql_literal(grade), kSchoolCode),
               "Number of Schools by Grade");
   }
-  add_count(report, "Total Schools", "totalschools", "Count( Palko_KeyVar.SchCd )");
+  report.table.columns.push_back(figure("Total Schools", "totalschools"));
   for (Column& column : report.table.columns) column.width = column.total.empty() ? column.width : 460;
   report.table.summary = std::move(summary);
   return report.build();

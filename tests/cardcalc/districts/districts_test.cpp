@@ -36,5 +36,34 @@ TEST(RatioReports, PutAFractionInOneClassAndSurviveASchoolWithoutTeachers) {
   EXPECT_EQ(first_row(census, "dw_rep_schwithptrmore100_dst", {"schools"}), Row{2});
 }
 
+// A girls' school with one teacher, a boys' school with one crowded class, and two that are not operational.
+TEST(FacilityReports, EachMemberCountsByItsOwnTableAndPredicate) {
+  Census census;
+  census.school({.type = 2})
+      .summary({{"Enr_B", 10}, {"Tch_M", 1}, {"Tot_Cls", 1}})
+      .building({{"KitShed", 1}, {"Toilet_G", 1}});
+  census.school({.type = 1})
+      .summary({{"Enr_G", 150}, {"Enr9_G", 50}, {"Tch_F", 1}, {"Tot_Cls", 2}})
+      .building({{"KitShed", 2}, {"Toilet_G", 1}})
+      .with("Palko_MDM", {{"KitShed", 1}});
+  census.school({.status = kNull}).summary();
+  census.school({.status = 1}).summary();
+  const std::tuple<const char*, Value, int> cases[] = {
+      // The kitchen-shed pair reads two tables, so the second school is in both.
+      {"dw_rep_schwithkitshed_dst", kNull, 1},       {"dw_rep_schwithoutkitshed_dst", kNull, 1},
+      {"dw_rep_schwithtoiletg_dst", kNull, 1},       {"dw_rep_schwithouttoiletg_dst", kNull, 0},
+      {"dw_rep_schwith1teacher_dst", kNull, 2},      {"dw_rep_schwithptrmore100_dst", kNull, 1},
+      {"dw_rep_schwithscrmore60_dst", kNull, 1},     {"dw_rep_schclosed_dst", kNull, 2},
+      {"dw_rep_schwith0femtch_dst", Value(0), 1},    {"dw_rep_schwith0femtch_dst", Value(1), 0},
+      {"dw_rep_schwithenrless50_dst", Value(10), 1}, {"dw_rep_schwithenrless50_dst", Value(9), 0},
+  };
+  for (const auto& [name, threshold, schools] : cases) {
+    std::vector<report::ArgumentValue> arguments{Value(kYear), kNull, kNull, kNull};
+    if (!threshold.is_null()) arguments.push_back(threshold);
+    EXPECT_EQ(census.retrieve("cardcalc", name, arguments).evaluate("schools", {}), Value(schools))
+        << name << " " << threshold.to_string();
+  }
+}
+
 }  // namespace
 }  // namespace palko
