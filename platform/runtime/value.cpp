@@ -1,5 +1,6 @@
 #include "platform/runtime/value.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -101,6 +102,16 @@ double round_decimal(double number, int digits) {
   const double whole = std::round(to_decimal_precision(shifted));
   if (whole == 0) return 0;
   return digits >= 0 ? whole / scale : whole * scale;
+}
+
+double decimal_sum(double a, double b) {
+  const double sum = a + b, larger = std::max(std::abs(a), std::abs(b));
+  if (larger == 0 || !std::isfinite(sum)) return sum;
+  const int places = 14 - static_cast<int>(std::floor(std::log10(larger)));
+  if (places < -300 || places > 300) return sum;
+  const double scale = std::pow(10.0, std::abs(places));
+  const double rounded = places >= 0 ? std::round(sum * scale) / scale : std::round(sum / scale) * scale;
+  return rounded + 0.0;
 }
 
 }  // namespace palko

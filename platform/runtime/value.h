@@ -75,4 +75,8 @@ std::optional<double> parse_number(std::string_view text);
 // Rounds half away from zero on the decimal value: 2.675 gives 2.68 and -1.75 gives -1.8. Never gives -0.
 double round_decimal(double number, int digits);
 
+// The sum as decimal arithmetic gives it, to the 15 digits that the larger operand holds: 2.05 - 2 is 0.05,
+// not 0.0499999999999998, so that rounding it afterwards goes the right way.
+double decimal_sum(double a, double b);
+
 }  // namespace palko

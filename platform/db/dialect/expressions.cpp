@@ -23,14 +23,19 @@ Term joined(const Terms& conditions, Rank rank) {
   return condition(sql, rank);
 }
 
+// Fractions are added by a function of ours, so that 2.05 - 2 is 0.05 as the server has it; whole numbers are
+// added by SQLite.
 Term sum(const Terms& operands, const std::string& signs) {
   Term total = converted(operands[0], Kind::Number);
   for (size_t i = 1; i < operands.size(); ++i) {
     const Term next = converted(operands[i], Kind::Number);
-    total = {total.at(Rank::Sum) + " " + signs[i - 1] + " " + next.at(Rank::Product),
-             either(total.kind, next.kind), Rank::Sum};
+    const Kind kind = either(total.kind, next.kind);
+    total =
+        kind == Kind::Number
+            ? call(signs[i - 1] == '+' ? "palko_add" : "palko_subtract", {total, next}, Kind::Number)
+            : Term{total.at(Rank::Sum) + " " + signs[i - 1] + " " + next.at(Rank::Product), kind, Rank::Sum};
   }
-  return as_decimal(total);
+  return total;
 }
 
 // SQLite's own division drops the fraction of whole numbers, and gives NULL for a zero divisor.

@@ -111,6 +111,7 @@ struct Function {
 };
 
 constexpr Function kFunctions[] = {
+    {"palko_add", 2, 2, [](const Call& call) { call.give(decimal_sum(call.number(0), call.number(1))); }},
     {"palko_ceil", 1, 1, [](const Call& call) { call.give(std::ceil(decimal(call.number(0)))); }},
     {"palko_date_to_text", 2, 2,
      [](const Call& call) { call.give(dialect::write_date(call.date(0), call.text(1))); }},
@@ -129,6 +130,8 @@ constexpr Function kFunctions[] = {
        call.give(round_decimal(call.number(0), std::clamp(call.integer_or(1, 0), -100, 100)));
      }},
     {"palko_substr", 2, 3, substring},
+    {"palko_subtract", 2, 2,
+     [](const Call& call) { call.give(decimal_sum(call.number(0), -call.number(1))); }},
     {"palko_to_date", 1, 2, to_date},
     {"palko_to_number", 1, 1, to_number},
     {"palko_to_text", 1, 1, to_text},

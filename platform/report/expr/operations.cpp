@@ -36,9 +36,8 @@ Value comparison(Operation operation, const Value& a, const Value& b) {
 Value arithmetic(Operation operation, const Value& a, const Value& b) {
   const auto x = as_number(a), y = as_number(b);
   if (!x || !y) return kNull;
-  const auto difference = [](double from, double less) { return same_decimal(from, less) ? 0 : from - less; };
-  const double result = operation == Add        ? difference(*x, -*y)
-                        : operation == Subtract ? difference(*x, *y)
+  const double result = operation == Add        ? decimal_sum(*x, *y)
+                        : operation == Subtract ? decimal_sum(*x, -*y)
                         : operation == Multiply ? *x * *y
                         : operation == Divide
                             ? *x / *y
