@@ -3,7 +3,8 @@
 //
 // No operation throws, rolls back, retries or shows anything. Each returns whether `sql_status` is 0
 // afterwards. Every placeholder (":1", ":TYear") takes the next input in text order, whatever its name. A
-// statement's text is translated and prepared once, however often it runs.
+// statement's text is translated once for each pattern of kinds of its inputs (a NULL being untyped) and
+// prepared once for each translation, however often it runs.
 #pragma once
 
 #include <memory>

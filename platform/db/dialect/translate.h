@@ -24,8 +24,9 @@ struct Translation {
   bool reusable = true;       // false when the text holds what the dictionary says at this moment
 };
 
-// The text is right for inputs of these kinds, and for NULL in the place of any. Throws `DatabaseError` for
-// an unknown name and for whatever the server would refuse or we can't express.
+// The text is right for inputs of these kinds, `Kind::Unknown` standing for NULL; a NULL in the place of a
+// known kind may fail where the untyped NULL doesn't ("Nvl( :1, '%' )"). Throws `DatabaseError` for an
+// unknown name and for whatever the server would refuse or we can't express.
 Translation translate(const Statement& statement, const std::vector<Kind>& inputs, Catalog& catalog);
 
 // SQLite keeps no types for a view's columns, so our definitions carry them. Empty for any other text.

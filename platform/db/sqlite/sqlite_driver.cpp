@@ -31,15 +31,17 @@ struct Session {
   std::map<std::string, long> dropped_at{};
 };
 
-// A statement translated for inputs of certain kinds.
+// A statement translated for inputs of certain kinds. A NULL is untyped: a translation for a number in its
+// place may convert what stands beside it ("Nvl( :1, '%' )"), so it needs one of its own.
 struct Variant {
-  std::vector<Kind> inputs;
+  std::vector<std::vector<Kind>> inputs;  // the patterns of kinds for which the translation is the same
   dialect::Translation translation;
   Compiled compiled;
 
   bool takes(const Row& values) const {
-    return std::ranges::equal(values, inputs, [](const Value& value, Kind kind) {
-      return kind_of(value) == kind || kind_of(value) == Kind::Unknown;
+    return std::ranges::any_of(inputs, [&](const std::vector<Kind>& kinds) {
+      return std::ranges::equal(values, kinds,
+                                [](const Value& value, Kind kind) { return kind_of(value) == kind; });
     });
   }
 };
@@ -113,19 +115,21 @@ class SqliteStatement : public PreparedStatement {
     return add_variant(inputs);
   }
 
-  // NULL suits any kind, so it keeps the one seen before, and patterns of NULLs don't multiply the variants.
+  // Patterns of NULLs seldom change the text, and then they share one compiled statement.
   const Variant& add_variant(const Row& inputs) {
-    std::vector<Kind> kinds = variants_.empty() ? std::vector<Kind>(inputs.size()) : variants_.back().inputs;
-    for (size_t i = 0; i < inputs.size(); ++i) kinds[i] = dialect::either(kind_of(inputs[i]), kinds[i]);
+    std::vector<Kind> kinds(inputs.size());
+    std::ranges::transform(inputs, kinds.begin(), kind_of);
     Catalog catalog(session_.database.get());
     dialect::Translation translation = dialect::translate(tree_, kinds, catalog);
-    Compiled compiled = compile(session_.database.get(), translation.sql);
     relations_ = catalog.names_asked();
-    std::erase_if(variants_, [&](const Variant& old) {
-      return std::ranges::equal(old.inputs, kinds,
-                                [](Kind was, Kind is) { return was == is || was == Kind::Unknown; });
-    });
-    return variants_.emplace_back(Variant{std::move(kinds), std::move(translation), std::move(compiled)});
+    for (Variant& variant : variants_) {
+      if (variant.translation.sql != translation.sql || variant.translation.results != translation.results)
+        continue;
+      variant.inputs.push_back(std::move(kinds));
+      return variant;
+    }
+    Compiled compiled = compile(session_.database.get(), translation.sql);
+    return variants_.emplace_back(Variant{{std::move(kinds)}, std::move(translation), std::move(compiled)});
   }
 
   Session& session_;

@@ -68,6 +68,9 @@ TEST_F(Statements, SelectIntoNeedsExactlyOneRow) {
 TEST_F(Statements, OneTextServesInputsOfAnyKind) {
   const std::string above_nine = "Select Count(*) From Dual Where :1 > '9'";
   expect_answers(above_nine, {{"", "0", {kNull}}, {"", "1", {10}}, {"", "0", {"10"}}, {"", "1", {10}}});
+  // A NULL is untyped, whatever came before it: it never makes the '%' a number.
+  const std::string any_code = "Select Count(*) From Site Where Kind Like Nvl( :1, '%' )";
+  expect_answers(any_code, {{"", "1", {1}}, {"", "2", {kNull}}, {"", "1", {2}}, {"", "2", {""}}});
 }
 
 TEST_F(Statements, FailureUndoesOnlyItselfAndIsRemembered) {
