@@ -6,7 +6,7 @@ using report::ArgumentType;
 
 std::vector<report::Argument> Filters::arguments() const {
   std::vector<report::Argument> list;
-  if (year) list.push_back({"TYear", ArgumentType::Text});
+  if (year) list.push_back({year_argument, ArgumentType::Text});
   if (category) list.push_back({"TCat", ArgumentType::Number});
   if (management) list.push_back({"TMgt", management_list ? ArgumentType::NumberList : ArgumentType::Number});
   if (area) list.push_back({"TRur", ArgumentType::Number});
@@ -14,7 +14,7 @@ std::vector<report::Argument> Filters::arguments() const {
 }
 
 Names Filters::year_condition(const std::string& table) const {
-  return year ? Names{table + ".Ac_Year = :TYear"} : Names{};
+  return year ? Names{table + ".Ac_Year = :" + year_argument} : Names{};
 }
 
 Names Filters::code_conditions(const std::string& table) const {
@@ -57,8 +57,8 @@ CaptionLine Filters::captions() const {
     line.push_back(
         {"Management :", management_list ? Content().named("t_mgt") : value_of(kManagementCaption), 1669});
   if (category) line.push_back({"Category :", value_of(kCategoryCaption), 1591});
-  if (area) line.push_back({"Rural / Urban :", value_of(kAreaCaption), 722, false});
-  if (year) line.push_back(year_caption());
+  if (area) line.push_back(fixed_caption("Rural / Urban :", value_of(kAreaCaption), 722));
+  if (year) line.push_back(year_caption(year_argument));
   return line;
 }
 
@@ -67,7 +67,7 @@ Caption state_caption(Content label, std::string column) {
 }
 
 Caption year_caption(std::string expression) {
-  return {Content("Year  :").named("ac_year_t"), value_of(std::move(expression)), 425, false};
+  return fixed_caption(Content("Year  :").named("ac_year_t"), value_of(std::move(expression)), 425);
 }
 
 }  // namespace palko::reportkit

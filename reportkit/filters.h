@@ -25,7 +25,8 @@ inline constexpr const char* kAreaCaption =
 struct Filters {
   bool year = true;  // without it the report is a time series
   bool category = true, management = true, area = true;
-  bool management_list = false;  // `TMgt` is a list, and the host writes its caption into `t_mgt`
+  bool management_list = false;         // `TMgt` is a list, and the host writes its caption into `t_mgt`
+  const char* year_argument = "TYear";  // the year's name, for the few reports that call it otherwise
 
   std::vector<report::Argument> arguments() const;
   // The condition on the table's year, or none.

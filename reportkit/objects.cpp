@@ -18,6 +18,13 @@ double letter_width(char letter) {
   return std::isupper(static_cast<unsigned char>(letter)) ? 0.73 : 0.57;
 }
 
+// The number of a result column, from 1; 0 when the definition has none of that name.
+int column_number(const Definition& definition, std::string_view name) {
+  for (size_t i = 0; i < definition.columns.size(); ++i)
+    if (same_name(definition.columns[i].name, name)) return static_cast<int>(i) + 1;
+  return 0;
+}
+
 }  // namespace
 
 Content Content::named(std::string object_name) const {
@@ -30,12 +37,6 @@ Content value_of(std::string expression) {
   Content content(std::move(expression));
   content.is_value = true;
   return content;
-}
-
-int column_number(const Definition& definition, std::string_view name) {
-  for (size_t i = 0; i < definition.columns.size(); ++i)
-    if (same_name(definition.columns[i].name, name)) return static_cast<int>(i) + 1;
-  return 0;
 }
 
 report::Object object(const Definition& definition, const Content& content, Box box, report::Style style,

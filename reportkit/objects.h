@@ -39,9 +39,6 @@ struct Content {
 // A result column, given by its name, or any expression.
 Content value_of(std::string expression);
 
-// The number of a result column, from 1; 0 when the definition has none of that name.
-int column_number(const Definition& definition, std::string_view name);
-
 // A text object, a column object or a computed field, whichever the content calls for. The definition
 // must have its result columns.
 report::Object object(const Definition& definition, const Content& content, Box box, report::Style style = {},

@@ -41,6 +41,11 @@ struct Caption {
 };
 using CaptionLine = std::vector<Caption>;
 
+// A caption of its own width, which takes no share of the room that is left.
+inline Caption fixed_caption(Content label, Content value, int width) {
+  return {.label = std::move(label), .value = std::move(value), .width = width, .stretches = false};
+}
+
 // The text object `t_tableno`, which the host fills.
 struct TableNumber {
   std::string text = "Table No. :";  // empty: the report has none

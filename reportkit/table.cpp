@@ -49,6 +49,16 @@ class TableLayout {
     report::Band band = ruled_row(rules_, kRowHeight);
     add_cells(band, columns_, rules_);
     add_cells(band, table_.outside, rules_of(table_.outside, rules_.back()));
+    for (size_t i = 0; i < columns_.size(); ++i) {
+      const Column& column = columns_[i];
+      if (!column.tail) continue;
+      const Tail& tail = *column.tail;
+      Box box = cell_box(column, rules_[i]);
+      box.x += box.width - tail.width;
+      box.width = tail.width;
+      band.objects.push_back(object(definition_, value_of(tail.value), box, {kPlain, Align::Right}));
+      band.objects.back().visible = tail.visible;
+    }
     return band;
   }
 
@@ -138,8 +148,10 @@ class TableLayout {
     for (size_t i = 0; i < columns.size(); ++i) {
       const Column& column = columns[i];
       if (column.value.empty()) continue;
-      band.objects.push_back(object(definition_, value_of(column.value).named(column.name),
-                                    cell_box(column, rules[i]), {column.font, column.align}, column.format));
+      Box box = cell_box(column, rules[i]);
+      if (column.tail) box.width -= column.tail->width;
+      band.objects.push_back(object(definition_, value_of(column.value).named(column.name), box,
+                                    {column.font, column.align}, column.format));
       band.objects.back().visible = column.visible;
     }
   }
@@ -158,8 +170,8 @@ class TableLayout {
           std::min(piece.width > 0 ? piece.width : spare / sharing, room.right - kCellInset - x);
       if (width <= 0) throw std::logic_error(definition_.name + ": no room for " + piece.content.source);
       piece.content.source = replace_all(piece.content.source, "{range}", range);
-      band.objects.push_back(
-          object(definition_, piece.content, {x, kCellY, width, kLineHeight}, {piece.font, piece.align}));
+      band.objects.push_back(object(definition_, piece.content, {x, kCellY, width, kLineHeight},
+                                    {piece.font, piece.align, piece.colour}));
       x += width + kCellGap;
     }
   }

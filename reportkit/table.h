@@ -21,6 +21,14 @@ inline constexpr const char* kNoTotal = "";
 
 inline constexpr int kCellGap = 22;
 
+// A second value in a column's detail cell: plain and right-aligned, in the right end of the cell, which
+// gives up that width to it.
+struct Tail {
+  std::string value;
+  int width = 0;
+  std::string visible{};
+};
+
 struct Column {
   Content heading{};    // empty: the column shares the heading of the next one
   std::string value{};  // a result column's name or an expression; empty: a blank cell
@@ -38,6 +46,7 @@ struct Column {
   // A heading at the left of its own, ruled off from it, for what a group header shows above the cells.
   Content beside{};
   int beside_width = 0;
+  std::optional<Tail> tail{};
 };
 using Columns = std::vector<Column>;
 
@@ -63,6 +72,7 @@ struct Piece {
   int width = 0;  // 0: what a fixed text needs; a value takes an equal share of what is left
   Font font = kBold;
   Align align = Align::Left;
+  report::Colour colour = report::kBlack;
 };
 using Pieces = std::vector<Piece>;
 

@@ -5,6 +5,8 @@
 #include "cardcalc/reports/comparison.h"
 #include "cardcalc/reports/composite.h"
 #include "cardcalc/reports/counts/counts.h"
+#include "cardcalc/reports/counts/establishment.h"
+#include "cardcalc/reports/counts/matrices.h"
 #include "cardcalc/reports/facility.h"
 #include "cardcalc/reports/graphs.h"
 #include "cardcalc/reports/no_response.h"

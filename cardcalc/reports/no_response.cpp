@@ -49,7 +49,13 @@ TableReport no_response_report(const NoResponseReport& report) {
   Table table = filters.year ? district_table(columns) : time_series_table(columns);
   if (filters.year) {
     table.columns.erase(find_column(table.columns, "district_code"));
-    find_column(table.columns, kDistrictName)->heading.source = "District Name";
+    Column& name = *find_column(table.columns, kDistrictName);
+    name.heading.source = "District Name";
+    if (report.district_code != DistrictCode::None) {
+      name.tail = Tail{.value = "district_code",
+                       .width = 130,
+                       .visible = report.district_code == DistrictCode::Hidden ? kNever : ""};
+    }
   }
   return {report.name,
           query,
@@ -58,23 +64,8 @@ TableReport no_response_report(const NoResponseReport& report) {
           table};
 }
 
-Definition with_district_code(Definition definition, const char* visible) {
-  constexpr int kCodeWidth = 130;
-  for (report::Object& cell : definition.detail.objects) {
-    auto* name = std::get_if<report::Column>(&cell.kind);
-    if (!name || name->number != column_number(definition, kDistrictName)) continue;
-    name->box.width -= kCodeWidth;
-    const Box box{name->box.x + name->box.width, name->box.y, kCodeWidth, name->box.height};
-    definition.detail.objects.push_back(
-        object(definition, value_of("district_code"), box, {kPlain, Align::Right}));
-    definition.detail.objects.back().visible = visible;
-    break;
-  }
-  return definition;
-}
-
 std::vector<Definition> no_response_reports() {
-  return {with_district_code(no_response_report({}).build(), kNever),
+  return {no_response_report({.district_code = DistrictCode::Hidden}).build(),
           no_response_report({.name = "dw_rep_schwithnoresponse_dst_ts", .filters = kTimeSeries}).build()};
 }
 

@@ -11,6 +11,8 @@ struct DataItem {
   std::string format = "0";
 };
 
+enum class DistrictCode { None, Hidden, Shown };
+
 struct NoResponseReport {
   std::string name = "dw_rep_schwithnoresponse_dst";
   Filters filters{};
@@ -19,11 +21,11 @@ struct NoResponseReport {
   std::vector<DataItem> first_facilities = {{"Common\rToilet", "Palko_BldEqp.Toilet_C"},
                                             {"Girls\rToilet", "Palko_BldEqp.Toilet_G"}};
   std::string kitchen_shed = "Palko_BldEqp.KitShed";
+  // In the right end of the name's cell, for one year.
+  DistrictCode district_code = DistrictCode::None;
 };
 
 TableReport no_response_report(const NoResponseReport& report);
-// Gives the right end of the name's cell to the district code, which has this visibility.
-Definition with_district_code(Definition definition, const char* visible);
 
 std::vector<Definition> no_response_reports();
 

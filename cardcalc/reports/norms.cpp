@@ -187,7 +187,7 @@ Query older_census_query() {
     return number_item("Sum( " + added(columns) + " )", alias);
   };
   Query query{
-      .arguments = Filters{}.arguments(),
+      .arguments = Filters{.year_argument = "GYear"}.arguments(),
       .items = {text_item("Orva2k_Block.BlkName", 35).key(), text_item("Orva2k_District.DistName", 35).key(),
                 text_item("Orva2k_SchCat.SchCat_Desc", 75).key(),
                 text_item("Orva2k_SchMgt.SchMgt_Desc", 75).key(), text_item("Orva2k_Master.SchCode", 7).key(),
@@ -206,7 +206,6 @@ Query older_census_query() {
                      "Orva2k_SchCat.SchCat_Id Like Nvl( :TCat, 0 )",
                      "Orva2k_SchMgt.SchMgt_Id Like Nvl( :TMgt, 0 )"},
       .sort = {"blkname"}};
-  query.arguments.front().name = "GYear";
   return query.where(Filters{}.code_conditions("Orva2k_Master"));
 }
 
@@ -238,10 +237,11 @@ Definition older_classroom_list() {
 
   const Page page{
       .titles = {title("List of schools which require additional classrooms")},
-      .captions = {{{"District :", value_of("distname")}, {"Academic Year :", value_of("GYear"), 760, false}},
+      .captions = {{{"District :", value_of("distname")},
+                    fixed_caption("Academic Year :", value_of("GYear"), 760)},
                    {{"Category :", value_of("schcat_desc")},
                     {"Management :", value_of("schmgt_desc")},
-                    {"Rural / Urban :", value_of(kAreaCaption), 760, false}}},
+                    fixed_caption("Rural / Urban :", value_of(kAreaCaption), 760)}},
       .caption_font = kBold,
       .footer = {
           .note =

@@ -1,5 +1,6 @@
 #include "cardcalc/reports/two_years.h"
 
+#include "cardcalc/reports/counts/counts.h"
 #include "reportkit/district.h"
 
 namespace palko::reportkit {
@@ -29,7 +30,7 @@ TableReport two_year_report(std::string name, const std::string& membership, std
   const Columns columns =
       Columns{serial(), label({}, kDistrictName, 560),
               label("Districts", "district_code", 130, Align::Centre)} +
-      under("School Managements",
+      under(kSchoolManagements,
             {figure("Dept. of\rEducation", "cat1", 235), figure("Tribal/Social\rwelfare\rDept.", "cat2", 280),
              figure("Local\rbody", "cat3", 180), figure("Pvt.\rAided", "cat4", 180),
              figure("Pvt.\rUn-aided", "cat5", 215), figure("Others", "cat6", 180),
@@ -37,9 +38,8 @@ TableReport two_year_report(std::string name, const std::string& membership, std
              figure("All Other\rState defined\rManagements", "cat13", 320), figure("No\rResp", "cat9", 160),
              figure("All\rSchools", "tot_cat", 200)});
   const Page page{.titles = std::move(titles),
-                  .captions = {{state_caption(),
-                                {"Current Year :", value_of("TYear"), 700, false},
-                                {"Comparitive Year  :", value_of("Prev_Year"), 720, false}}},
+                  .captions = {{state_caption(), fixed_caption("Current Year :", value_of("TYear"), 700),
+                                fixed_caption("Comparitive Year  :", value_of("Prev_Year"), 720)}},
                   .table_number = {.x = 2935}};
   return {std::move(name), query, page, {.columns = columns, .summary = total_line("All Districts")}};
 }
@@ -53,10 +53,8 @@ std::vector<Definition> two_year_reports() {
            "'N u m b e r   o f   S c h o o l s   C o v e r e d   i n   ' + TYear + '  b u t  n o t   i n    ' + Prev_Year")},
        subtitle("( B y    S c h o o l    M a n a g e m e n t    -    S t a t e   L e v e l  )")});
 
-  TableReport common =
-      two_year_report("dw_rep_commonschbymgt_dst", "In",
-                      {title("Number of Common Schools"),
-                       subtitle("( B y   S c h o o l   M a n a g e m e n t   -   S t a t e   L e v e l )")});
+  TableReport common = two_year_report("dw_rep_commonschbymgt_dst", "In",
+                                       {title("Number of Common Schools"), subtitle(kByManagement)});
   common.page.captions[0].back().label = "Comparitive Year :";
   common.table.columns.erase(find_column(common.table.columns, "district_code"));
   Column& name = *find_column(common.table.columns, kDistrictName);

@@ -1,8 +1,8 @@
 #include "catalogview/reports/counts.h"
 
-#include <algorithm>
-
 #include "cardcalc/reports/counts/counts.h"
+#include "cardcalc/reports/counts/establishment.h"
+#include "cardcalc/reports/counts/matrices.h"
 
 namespace palko::reportkit {
 namespace {
@@ -15,11 +15,7 @@ std::string managed_by(const std::vector<int>& codes, const std::string& what = 
 }
 
 Definition by_management() {
-  TableReport report =
-      count_report("dw_rep_schbymgt_dst",
-                   {title("Number of Schools"),
-                    subtitle("( B y   S c h o o l   M a n a g e m e n t   -   S t a t e   L e v e l )")},
-                   kYearAndArea);
+  TableReport report = management_count_report("dw_rep_schbymgt_dst", kYearAndArea);
   const auto code = [](int management) { return "Cat" + std::to_string(management); };
   for (int management = 1; management <= 8; ++management) {
     report.query.select({number_item(managed_by({management}), code(management))});
@@ -38,7 +34,7 @@ Definition by_management() {
       under("Madarsa", {figure("Recognized", "cat97", 270), figure("Unrecognised", "cat98", 310)}) +
       figure("State\rdefined", "catoth", 200) + figure("No\rResp", "cat9", 190) +
       figure("All\rSchools", "tot_cat", 240);
-  report.table.columns = report.table.columns + under("School Managements", counts);
+  report.table.columns = report.table.columns + under(kSchoolManagements, counts);
   // The name's cell takes what the counts leave of the frame.
   report.table.left = 42;
   find_column(report.table.columns, "distname")->width += 4398 - report.table.span().right;
@@ -93,10 +89,7 @@ Definition by_building_type() {
   TableReport report = count_report(
       "dw_rep_schbybuildingtype_dst",
       {{"D i s t r i b u t i o n    o f    s c h o o l s    b y    t y p e    o f    s c h o o l    b u i l d i n g\r( b y    s c h o o l    m a n a g e m e n t )"}},
-      {});
-  report.query.arguments[0].name = "GYear";
-  std::ranges::replace(report.query.conditions, Filters{}.year_condition(kRegister)[0],
-                       "Palko_KeyVar.Ac_Year = :GYear");
+      {.year_argument = "GYear"});
   report.query.join(kRegister, inner("Palko_BldEqp")).sort.clear();
   report.table.columns = {label("District Name", "distname", 727),
                           label("School Category", kCategoryCaption, 900)};
@@ -123,12 +116,13 @@ Definition by_building_type() {
   report.table.summary = total_line("Total schools by category");
 
   report.page.captions = {
-      {{"District :", "All Districts"}, {"Academic year:", value_of("GYear"), 760, false}},
+      {{"District :", "All Districts"}, fixed_caption("Academic year:", value_of("GYear"), 760)},
       {{"School management:", value_of(kManagementCaption)},
-       {"Rural / Urban :",
-        value_of(
-            "If( TRur = 1, 'Rural Area', If( TRur = 2 , 'Urban Area', If( TRur = 9 , 'No Response', If( IsNull( TRur ) , 'All Areas', 'All Areas' ))))"),
-        760, false}}};
+       fixed_caption(
+           "Rural / Urban :",
+           value_of(
+               "If( TRur = 1, 'Rural Area', If( TRur = 2 , 'Urban Area', If( TRur = 9 , 'No Response', If( IsNull( TRur ) , 'All Areas', 'All Areas' ))))"),
+           760)}};
   report.page.table_number = {.text = "Table :", .x = report.table.left};
   report.page.footer = {.height = 1};
   return report.build();
@@ -137,7 +131,14 @@ Definition by_building_type() {
 }  // namespace
 
 std::vector<Definition> catalogue_count_reports() {
-  return {by_management(), by_category_and_management(), by_building_type()};
+  return {by_management(),
+          by_category_and_management(),
+          by_building_type(),
+          establishment_report({.name = "dw_rep_schestd1994_dst", .total_last = false}),
+          establishment_report({.name = "dw_rep_schestd1994_withbldg_dst", .state_name = false}),
+          facility_matrix({.name = "dw_rep_withoutfacilities_dst", .lacking = true}),
+          facility_matrix({.name = "dw_rep_facilities_dst", .water = "Nvl( Palko_BldEqp.Water, 9 )"}),
+          district_school_types()};
 }
 
 }  // namespace palko::reportkit

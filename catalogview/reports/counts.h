@@ -1,4 +1,5 @@
-// The catalogue's own counts of schools: by management, by category and management, and by type of building.
+// The catalogue's counts of schools: its own by management, by category and management, and by type of
+// building; and its members of the establishment, facility matrix and school type families.
 #pragma once
 
 #include "reportkit/objects.h"

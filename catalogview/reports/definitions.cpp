@@ -1,6 +1,5 @@
 #include "catalogview/reports/definitions.h"
 
-#include "cardcalc/reports/counts/counts.h"
 #include "catalogview/reports/counts.h"
 #include "catalogview/reports/distributions.h"
 #include "catalogview/reports/host_views.h"
@@ -11,8 +10,7 @@ namespace palko::reportkit {
 
 std::vector<Definition> catalogview_definitions() {
   return registry_views() + administration_views() + catalogue_distribution_reports() +
-         catalogue_count_reports() + catalogue_establishment_reports() + catalogue_facility_matrices() +
-         district_school_types() + secondary_reports() + summary_variants();
+         catalogue_count_reports() + secondary_reports() + summary_variants();
 }
 
 }  // namespace palko::reportkit

@@ -32,13 +32,6 @@ Query analytical_registry() {
   return query;
 }
 
-void colour_column(report::Band& band, int number, report::Colour colour) {
-  for (report::Object& object : band.objects) {
-    auto* column = std::get_if<report::Column>(&object.kind);
-    if (column && column->number == number) column->style.colour = colour;
-  }
-}
-
 // A list to choose a title from, under the categories.
 Definition title_list(const char* name, const Query& query, const char* key, const Style& heading) {
   Definition list = define(name, query);
@@ -80,10 +73,10 @@ Definition printable_list(const char* name, std::string filter = {}) {
       .columns = {label({}, "rep_code", 160, Align::Right), label({}, "rep_title", 2880),
                   label({}, "rep_arg", 300, Align::Right)},
       .groups = {{.key = "rep_cat",
-                  .header = {{value_of("rep_cat"), 100, kBold, Align::Right}, {value_of("rep_category")}}}},
+                  .header = {{value_of("rep_cat"), 100, kBold, Align::Right},
+                             {value_of("rep_category"), 0, kBold, Align::Left, report::kBlue}}}},
       .left = 19};
   lay_out_table(list, table, 0);
-  colour_column(list.groups.front().header, column_number(list, "rep_category"), report::kBlue);
   list.header = {
       .height = 105,
       .objects = {
@@ -158,9 +151,9 @@ Definition guide(const char* name, const Query& query, Table table, const GuideS
           value_of(
               "If( rep_code < 50, '( S i n g l e   y e a r )', If( rep_code <= 80, '( T i m e   s e r i e s )', '' ) )"),
           {left, 128, right - left, kLineHeight}, {style.subtitle, Align::Centre})};
-  table.groups = {{.key = "rep_category", .header = {{value_of("rep_category"), 0, kBoldScreenFont}}}};
+  table.groups = {{.key = "rep_category",
+                   .header = {{value_of("rep_category"), 0, kBoldScreenFont, Align::Left, style.category}}}};
   lay_out_table(guide, table, 220);
-  colour_column(guide.groups.front().header, column_number(guide, "rep_category"), style.category);
   guide.footer = footer_band({.report_code = "[ REPGUIDE ]"}, table.span());
   return guide;
 }

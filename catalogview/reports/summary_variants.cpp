@@ -35,13 +35,14 @@ Definition no_response_2010() {
        .joins = {inner("Palko_BldEqp"), inner("Palko_Mdm")},
        .first_facilities = {{"MDM\rStatus", "Palko_Mdm.MealsInSch", report::kGeneralFormat},
                             {"Kitchen\rDevice\rGrant", "Palko_Mdm.KitDevGrant_YN", report::kGeneralFormat}},
-       .kitchen_shed = "Palko_Mdm.KitShed"});
+       .kitchen_shed = "Palko_Mdm.KitShed",
+       .district_code = DistrictCode::Shown});
   report.page = {
       .titles = {{"S c h o o l s    w i t h    N o    R e s p o n s e    i n     D a t a     I t e m s"},
                  subtitle("( S t a t e   L e v e l  )")},
       .captions = {{state_caption(), year_caption()}},
       .product_title = true};
-  return with_district_code(report.build(), "");
+  return report.build();
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TableReport area_table(const AreaTable& table, Level level) {
       .where({area + " = " + names + "." + stem + "Cd" + (table.unnamed_areas ? "(+)" : ""),
               source + ".Ac_Year = :GYear"});
 
-  captions.push_back({table.year_caption, value_of("GYear"), 450, false});
+  captions.push_back(fixed_caption(table.year_caption, value_of("GYear"), 450));
   report.page = village_page(table.title + "\r" + (blocks ? table.block_level : table.district_level),
                              captions, table.report_code);
   report.table.columns = {label(blocks ? "Block" : "District", "area_name", 900)};
@@ -88,9 +88,9 @@ Definition population() {
     }
   }
   report.query.select({text_item("Palko_District.DistName", 35).named("orva2k_district_distname")});
-  report.page =
-      village_page("E s t i m a t e d   c h i l d   p o p u l a t i o n   ( D i s t r i c t   l e v e l ) ",
-                   {area_caption("State", "stat_t"), {"Year :", value_of("GYear"), 450, false}}, "[VIL-02 ]");
+  report.page = village_page(
+      "E s t i m a t e d   c h i l d   p o p u l a t i o n   ( D i s t r i c t   l e v e l ) ",
+      {area_caption("State", "stat_t"), fixed_caption("Year :", value_of("GYear"), 450)}, "[VIL-02 ]");
   report.table.summary = total_line("State total");
   report.table.notes = {"Note: Based on village level population(census projection)"};
   return report.build();

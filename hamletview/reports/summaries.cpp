@@ -116,10 +116,8 @@ Definition summary(const std::string& name, Scope scope) {
                 "'V i l l a g e   d a t a   :   S t a t e   l e v e l   s u m m a r y   r e p o r t' ))");
   Form form(definition,
             village_page(title,
-                         {area_caption("State", "stat_t"),
-                          area_caption("District", "dist_t"),
-                          area_caption("Block", "blk_t"),
-                          {"Year :", value_of("year"), 450, false}},
+                         {area_caption("State", "stat_t"), area_caption("District", "dist_t"),
+                          area_caption("Block", "blk_t"), fixed_caption("Year :", value_of("year"), 450)},
                          block ? "BLKSUMM-VIL ]" : "[VIL-01 ]"),
             prefix);
   const Names staffed{"", "Boys", "Girls", "Male", "Female"};

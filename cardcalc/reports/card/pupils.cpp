@@ -81,12 +81,18 @@ Cell fine_share(const std::string& value, const std::string& name, const std::st
 }
 
 // A social group's share of all pupils, and its girls' share of the group.
-Rows social_group(const std::string& name, const std::string& pupils, const std::string& girls,
-                  const char* text, const char* girls_text) {
-  const std::string value = known(per_cent(pupils, kStagePupils));
-  return {by_stage(text, name == "muslim" ? fine_share(at_most_100(value), "muslim@", value, "muslim@0")
-                                          : fine_share(value, name + "@", value, name + "@m0")),
-          by_stage(girls_text, share(girls, pupils))};
+struct SocialGroup {
+  std::string name, pupils, girls;
+  const char *text, *girls_text;
+  bool at_most_100 = false;
+  std::string small_suffix = "@m0";  // names the share's three-decimal form
+};
+
+Rows social_group(const SocialGroup& group) {
+  const std::string value = known(per_cent(group.pupils, kStagePupils));
+  return {by_stage(group.text, fine_share(group.at_most_100 ? at_most_100(value) : value, group.name + "@",
+                                          value, group.name + group.small_suffix)),
+          by_stage(group.girls_text, share(group.girls, group.pupils))};
 }
 
 Cells stage_headings(const char* title) {
@@ -153,8 +159,8 @@ Panel enrolment(Edition edition) {
 
 Strip ratios_and_social_groups(Edition edition) {
   const Rows sc_and_st =
-      social_group("sc", "sc_enr@_cy", "scg_enr@_cy", "% SC enrolment", "% SC girls to SC enrolment") +
-      social_group("st", "st_enr@_cy", "stg_enr@_cy", "% ST enrolment", "% ST girls to ST enrolment");
+      social_group({"sc", "sc_enr@_cy", "scg_enr@_cy", "% SC enrolment", "% SC girls to SC enrolment"}) +
+      social_group({"st", "st_enr@_cy", "stg_enr@_cy", "% ST enrolment", "% ST girls to ST enrolment"});
   if (edition == Edition::Of2006) {
     return {
         {{400, 130},
@@ -165,18 +171,23 @@ Strip ratios_and_social_groups(Edition edition) {
         {{570, 200, 330}, Rows{stage_headings("SC/ST Enrolment")} + sc_and_st},
         {{400, 200, 330},
          Rows{stage_headings("OBC Enrolment")} +
-             social_group("obc", "obc_@", "obc_g_@", "% OBC\rEnrolment", "% OBC girls to\rOBC Enrolment")},
+             social_group({"obc", "obc_@", "obc_g_@", "% OBC\rEnrolment", "% OBC girls to\rOBC Enrolment"})},
     };
   }
   return {
       enrolment_ratios(edition),
       {{680, 260, 340},
        Rows{stage_headings("SC, ST & OBC Enrolment")} + sc_and_st +
-           social_group("obc", "obc_@", "obc_g_@", "% OBC enrolment", "% OBC girls to OBC enr.")},
+           social_group({"obc", "obc_@", "obc_g_@", "% OBC enrolment", "% OBC girls to OBC enr."})},
       {{580, 260, 340},
        Rows{stage_headings("Muslim Enrolment")} +
-           social_group("muslim", "muslim_@", "muslim_g_@", "% Muslim\rEnrolment",
-                        "% Muslim girls to\rMuslim Enrolment") +
+           social_group({.name = "muslim",
+                         .pupils = "muslim_@",
+                         .girls = "muslim_g_@",
+                         .text = "% Muslim\rEnrolment",
+                         .girls_text = "% Muslim girls to\rMuslim Enrolment",
+                         .at_most_100 = true,
+                         .small_suffix = "@0"}) +
            Cells{caption("Gender Parity Index\r(GPI) Primary level").wide(2), gender_parity()}},
   };
 }

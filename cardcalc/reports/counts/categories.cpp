@@ -25,8 +25,6 @@ const Counts kManagements = {{"Dept. of\rEducation", "cat1", {1}},
                              {"No\rResp", "cat9", {9}}};
 const Count kStateDefined{"State\rDefined", "catoth", {7, 8}, true};
 constexpr const char* kByCategory = "( B y   S c h o o l   C a t e g o r y   -   S t a t e   L e v e l )";
-constexpr const char* kByManagement =
-    "( B y   S c h o o l   M a n a g e m e n t   -   S t a t e   L e v e l )";
 constexpr const char* kType = "Nvl( Palko_KeyVar.SchType, 9 )";
 constexpr Filters kAnyCategory{.category = false}, kAreaOnly{.category = false, .management = false};
 
@@ -51,9 +49,8 @@ TableReport by_category(std::string name, const Counts& counts,
 }
 
 TableReport by_management(std::string name, const Counts& counts, const Filters& filters = kAreaOnly) {
-  return counted(
-      count_report(std::move(name), {title("Number of Schools"), subtitle(kByManagement)}, filters),
-      "Palko_KeyVar.SchMgt", counts, "School Managements");
+  return counted(management_count_report(std::move(name), filters), "Palko_KeyVar.SchMgt", counts,
+                 kSchoolManagements);
 }
 
 // A row for each code: in each district, closed by `trailer`, or without one for the whole state.
@@ -90,6 +87,10 @@ Definition categories_by_type(std::string name, const std::vector<Title>& subtit
 }
 
 }  // namespace
+
+TableReport management_count_report(std::string name, const Filters& filters) {
+  return count_report(std::move(name), {title("Number of Schools"), subtitle(kByManagement)}, filters);
+}
 
 Definition district_school_types() {
   return categories_by_type("dw_rep_schbyschtype_dst", {subtitle(kByCategory)}, "Total");

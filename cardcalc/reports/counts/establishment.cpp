@@ -1,20 +1,7 @@
-// Schools by rural and urban location, and those among them that were established since 1994.
-#include "cardcalc/reports/counts/counts.h"
+#include "cardcalc/reports/counts/establishment.h"
 
 namespace palko::reportkit {
 namespace {
-
-struct Establishment {
-  const char* name;
-  const char* title = "Distribution of Schools Established Since 1994";
-  bool state_name = true;
-  bool total_last = true;
-  bool enrolment = true;
-  bool without_building = false;
-  bool state_name_in_twin = false;
-  bool twin_sorts_years = true;
-  bool twin_keeps_table = false;  // with the year at the right, and the total line
-};
 
 constexpr Establishment kMembers[] = {
     {.name = "dw_rep_schestd1994_dst", .total_last = false, .twin_keeps_table = true},
@@ -63,7 +50,7 @@ Columns columns_of(const Establishment& member) {
   return columns;
 }
 
-DistrictReport establishment_report(const Establishment& member) {
+DistrictReport establishment_counts(const Establishment& member) {
   DistrictReport report{.name = member.name,
                         .titles = {title(member.title)},
                         .filters = {.area = false},
@@ -100,7 +87,7 @@ DistrictReport establishment_report(const Establishment& member) {
 }
 
 Definition twin_of(const Establishment& member) {
-  DistrictReport series = time_series(establishment_report(member));
+  DistrictReport series = time_series(establishment_counts(member));
   series.state_name |= member.state_name_in_twin;
   series.sort_years = member.twin_sorts_years;
   TableReport report = district_report(series);
@@ -114,17 +101,14 @@ Definition twin_of(const Establishment& member) {
 
 }  // namespace
 
-std::vector<Definition> establishment_reports() {
-  std::vector<Definition> all;
-  for (const Establishment& member : kMembers) {
-    all = all + district_report(establishment_report(member)).build() + twin_of(member);
-  }
-  return all;
+Definition establishment_report(const Establishment& member) {
+  return district_report(establishment_counts(member)).build();
 }
 
-std::vector<Definition> catalogue_establishment_reports() {
-  return {district_report(establishment_report(kMembers[0])).build(),
-          district_report(establishment_report(kMembers[1])).build()};
+std::vector<Definition> establishment_reports() {
+  std::vector<Definition> all;
+  for (const Establishment& member : kMembers) all = all + establishment_report(member) + twin_of(member);
+  return all;
 }
 
 }  // namespace palko::reportkit

@@ -1,16 +1,7 @@
-// The facility matrices: for each facility, the schools that have it or the schools that don't.
-#include "cardcalc/reports/counts/counts.h"
+#include "cardcalc/reports/counts/matrices.h"
 
 namespace palko::reportkit {
 namespace {
-
-struct Matrix {
-  std::string name;
-  Filters filters{};
-  bool lacking = false;
-  bool since_2009 = false;  // toilets are numbers, and two more tables are read
-  std::string water = "Palko_BldEqp.Water";
-};
 
 TableReport matrix_frame(const Matrix& matrix) {
   TableReport report = count_report(matrix.name,
@@ -34,6 +25,8 @@ TableReport matrix_frame(const Matrix& matrix) {
   report.page.product_title = matrix.since_2009;
   return report;
 }
+
+}  // namespace
 
 Definition facility_matrix(const Matrix& matrix) {
   const auto own = [](const char* column) { return "Palko_BldEqp." + std::string(column); };
@@ -87,25 +80,16 @@ Definition facility_matrix(const Matrix& matrix) {
   return report.build();
 }
 
-const Matrix kLacking{.name = "dw_rep_withoutfacilities_dst", .lacking = true};
-
-}  // namespace
-
 std::vector<Definition> facility_matrices() {
   return {facility_matrix({.name = "dw_rep_facilities_dst"}),
           facility_matrix({.name = "dw_rep_facilities_dst_ts", .filters = kTimeSeries}),
           facility_matrix({.name = "dw_rep_facilities09_dst", .since_2009 = true}),
-          facility_matrix(kLacking),
+          facility_matrix({.name = "dw_rep_withoutfacilities_dst", .lacking = true}),
           facility_matrix({.name = "dw_rep_withoutfacilities09_dst", .lacking = true, .since_2009 = true}),
           facility_matrix({.name = "dw_rep_withoutfacilities09_dst_g",
                            .filters = kManagementList,
                            .lacking = true,
                            .since_2009 = true})};
-}
-
-std::vector<Definition> catalogue_facility_matrices() {
-  return {facility_matrix(kLacking),
-          facility_matrix({.name = "dw_rep_facilities_dst", .water = "Nvl( Palko_BldEqp.Water, 9 )"})};
 }
 
 }  // namespace palko::reportkit
