@@ -4,17 +4,8 @@
 namespace palko {
 namespace {
 
-// The named figures of the first row, for the year and with every other argument null.
-std::string first_row(Census& census, const char* library, const char* name, size_t arguments,
-                      const std::string& columns) {
-  std::vector<report::ArgumentValue> values(arguments);
-  values[0] = Value(kYear);
-  const report::Report report = census.retrieve(library, name, values);
-  return report.evaluate(listed(expand(columns), "String( $ )", " + ' ' + "), {}).to_string();
-}
-
 std::string schools(Census& census, const char* library, const char* name) {
-  return first_row(census, library, name, 4, "schools");
+  return census.first_row(library, name, 4, "schools");
 }
 
 // Here the toilet columns hold numbers of toilets; in cardcalc, the namesakes read them as yes/no codes.
@@ -74,7 +65,7 @@ TEST(CatalogueVariants, CrowdedClassroomsAboveFortyAndNoneWithoutClassrooms) {
   census.school().summary({{"Enr_B", 83}, {"Tot_Cls", 2}});
   census.school().summary({{"Enr_B", 500}, {"Tot_Cls", 0}});
   census.school().summary({{"Enr_B", 500}});
-  EXPECT_EQ(first_row(census, "catalogview", "dw_rep_schwithscrmore40_dst", 4, "schools total_enrolment"),
+  EXPECT_EQ(census.first_row("catalogview", "dw_rep_schwithscrmore40_dst", 4, "schools total_enrolment"),
             "2 114");
 }
 
@@ -84,15 +75,15 @@ TEST(CatalogueVariants, PupilTeacherRatioFallsIntoSixClasses) {
   for (const auto& [pupils, teachers] : schools)
     census.school().summary({{"Enr_B", pupils}, {"Tch_F", teachers}});
   // 20, 20.5, 60.5, 80, 100 and 101 pupils a teacher; no ratio for the school without teachers.
-  EXPECT_EQ(first_row(census, "catalogview", "dw_rep_schbyptr_dst", 4,
-                      "tot_enr0 totenr_{1_20,21_60,61_100,101_140,more300} total_schools"),
+  EXPECT_EQ(census.first_row("catalogview", "dw_rep_schbyptr_dst", 4,
+                             "tot_enr0 totenr_{1_20,21_60,61_100,101_140,more300} total_schools"),
             "1 1 0 2 1 1 6");
 }
 
 TEST(CatalogueVariants, SchoolsWithFewerThanThreeTeachersOverlapTheFirstClasses) {
   Census census;
   for (const int teachers : {0, 2, 3, 7}) census.school().summary({{"Tch_M", teachers}});
-  EXPECT_EQ(first_row(census, "catalogview", "dw_rep_schbytch_dst", 4, "schless3tch total_schools"), "2 4");
+  EXPECT_EQ(census.first_row("catalogview", "dw_rep_schbytch_dst", 4, "schless3tch total_schools"), "2 4");
 }
 
 TEST(CatalogueVariants, ManagementColumnsOfTheCatalogue) {
@@ -100,7 +91,7 @@ TEST(CatalogueVariants, ManagementColumnsOfTheCatalogue) {
   for (const Value management : {1, 7, 8, 9, 50, 97, 98, 99}) census.school({.mgt = management});
   census.school({.mgt = 2, .area = 2});
   EXPECT_EQ(
-      first_row(census, "catalogview", "dw_rep_schbymgt_dst", 2, "cat{1..8} catoth cat9 cat97 cat98 tot_cat"),
+      census.first_row("catalogview", "dw_rep_schbymgt_dst", 2, "cat{1..8} catoth cat9 cat97 cat98 tot_cat"),
       "1 1 0 0 0 0 1 1 1 1 1 1 9");
 }
 
@@ -113,10 +104,10 @@ TEST(CatalogueVariants, CategoryByManagementCountsOverlapAndLeaveOthersToTheTota
   census.school({.cat = 7, .mgt = 1});
   census.school({.cat = 2, .mgt = 9});
   census.school({.cat = 3, .mgt = 40});
-  EXPECT_EQ(
-      first_row(census, "catalogview", "dw_rep_schbycatmgt_dst", 2,
+  EXPECT_EQ(census.first_row(
+                "catalogview", "dw_rep_schbycatmgt_dst", 2,
                 "cat1_mgt{123,4,5} cat5_mgt5 cat2_mgt123 tot_mgt67 tot_mgt8 catnoresp mgtnoresp tot_cat"),
-      "1 1 0 1 0 1 0 1 1 7");
+            "1 1 0 1 0 1 0 1 1 7");
 }
 
 TEST(CatalogueVariants, NoResponseCountsOnlySchoolsWithAMealsRow) {
@@ -126,10 +117,10 @@ TEST(CatalogueVariants, NoResponseCountsOnlySchoolsWithAMealsRow) {
       .with("Palko_Mdm", {{"MealsInSch", 1}, {"KitShed", 9}});
   census.school().building({{"Water", 1}}).with("Palko_Mdm", {{"KitDevGrant_YN", 1}});
   census.school({.mgt = 9}).building();  // no meals row
-  EXPECT_EQ(
-      first_row(census, "catalogview", "dw_rep_schwithnoresponse2010_dst", 1,
+  EXPECT_EQ(census.first_row(
+                "catalogview", "dw_rep_schwithnoresponse2010_dst", 1,
                 "totalschools schcat9 schmgt9 mealsinsch9 kitdevgrant_yn9 kitshed9 water9 electric_yn9"),
-      "2 1 0 1 1 2 0 2");
+            "2 1 0 1 1 2 0 2");
 }
 
 TEST(CatalogueVariants, BuildingTypesGiveEachDistrictItsOwnRow) {

@@ -69,6 +69,10 @@ class Census {
   // Opens a definition from a built library ("cardcalc") and retrieves it.
   report::Report retrieve(const std::string& library, const std::string& name,
                           std::vector<report::ArgumentValue> arguments);
+  // The named figures of its first row ("schools total_enrolment", in braces too), for the year and with
+  // every other of its `arguments` null, as one text.
+  std::string first_row(const std::string& library, const std::string& name, size_t arguments,
+                        const std::string& columns);
 
   Connection& db() { return *connection_; }
   std::filesystem::path file() const { return folder_ / "census.db"; }

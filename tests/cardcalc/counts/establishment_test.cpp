@@ -1,17 +1,7 @@
-#include "platform/runtime/names.h"
 #include "tests/support/census.h"
 
 namespace palko {
 namespace {
-
-// The named columns of the first row, for the year and with every other argument null.
-std::string first_row(Census& census, const char* library, const char* name, size_t arguments,
-                      const std::string& columns) {
-  std::vector<report::ArgumentValue> values(arguments);
-  values[0] = Value(kYear);
-  const report::Report report = census.retrieve(library, name, values);
-  return report.evaluate(listed(expand(columns), "String( $ )", " + ' ' + "), {}).to_string();
-}
 
 TEST(Establishment, CountsFrom1994AndTakesAMissingAreaAsNoResponse) {
   Census census;
@@ -20,9 +10,10 @@ TEST(Establishment, CountsFrom1994AndTakesAMissingAreaAsNoResponse) {
   census.school({.area = kNull}).master({{"EstdYear", 2000}}).summary().building({{"BldStatus", 5}});
   census.school({.area = 2}).master().summary().building();
   census.school({.status = 1}).master({{"EstdYear", 2000}}).summary().building();
-  EXPECT_EQ(first_row(census, "cardcalc", "dw_rep_schbyestd1994bldg_dst", 3,
-                      "{total,rural,urban,noresponse}{,1994}_schools rural1994bldg_schools totenrol1to8"),
-            "4 2 2 1 1 0 1 1 1 15");
+  EXPECT_EQ(
+      census.first_row("cardcalc", "dw_rep_schbyestd1994bldg_dst", 3,
+                       "{total,rural,urban,noresponse}{,1994}_schools rural1994bldg_schools totenrol1to8"),
+      "4 2 2 1 1 0 1 1 1 15");
 }
 
 TEST(CatalogueCounts, CountEachSchoolInItsOwnDistrictAndClass) {
@@ -32,10 +23,10 @@ TEST(CatalogueCounts, CountEachSchoolInItsOwnDistrictAndClass) {
   census.school({.cat = 9, .mgt = 99}).building();
   census.school({.block = "270201"}).building({{"BldTent", 1}});
   EXPECT_EQ(
-      first_row(census, "catalogview", "dw_rep_schbybuildingtype_dst", 4, "pucca tent nobld noresp totsch"),
+      census.first_row("catalogview", "dw_rep_schbybuildingtype_dst", 4, "pucca tent nobld noresp totsch"),
       "1 0 1 1 3");
-  EXPECT_EQ(first_row(census, "catalogview", "dw_rep_schbymgt_dst", 2, "cat3 catoth tot_cat"), "1 1 3");
-  EXPECT_EQ(first_row(census, "catalogview", "dw_rep_schbycatmgt_dst", 2, "cat1_mgt123 catnoresp tot_cat"),
+  EXPECT_EQ(census.first_row("catalogview", "dw_rep_schbymgt_dst", 2, "cat3 catoth tot_cat"), "1 1 3");
+  EXPECT_EQ(census.first_row("catalogview", "dw_rep_schbycatmgt_dst", 2, "cat1_mgt123 catnoresp tot_cat"),
             "1 1 3");
 }
 
