@@ -1,4 +1,5 @@
-// Operations on UTF-8 text. Case is that of the ASCII letters, as in names of columns and arguments.
+// Operations on UTF-8 text. Case is that of the ASCII letters, as in names of columns and arguments, except
+// in `letters_upper` and `letters_lower`.
 #pragma once
 
 #include <string>
@@ -10,6 +11,10 @@ namespace palko {
 std::string to_lower(std::string_view text);
 std::string to_upper(std::string_view text);
 bool same_name(std::string_view a, std::string_view b);
+// Every letter that has a case, as the server's Upper and Lower have it: "école" gives "ÉCOLE". Bytes that
+// are no UTF-8 stay as they are.
+std::string letters_upper(std::string_view text);
+std::string letters_lower(std::string_view text);
 // Without the white space at both ends.
 std::string_view trimmed(std::string_view text);
 

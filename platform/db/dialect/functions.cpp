@@ -97,7 +97,7 @@ constexpr Function kFunctions[] = {
     {"GREATEST", 1, kMany, Kind::Unknown, "max", one_of},
     {"LEAST", 1, kMany, Kind::Unknown, "min", one_of},
     {"LENGTH", 1, 1, Kind::Text, "length", giving<Kind::Whole>},
-    {"LOWER", 1, 1, Kind::Text, "lower", same_kind},
+    {"LOWER", 1, 1, Kind::Text, "palko_lower", same_kind},
     {"LTRIM", 1, 2, Kind::Text, "ltrim", maybe_empty},
     {"MOD", 2, 2, Kind::Number, "palko_mod", one_of},
     {"MONTHS_BETWEEN", 2, 2, Kind::Date, "palko_months_between", giving<Kind::Number>},
@@ -112,7 +112,7 @@ constexpr Function kFunctions[] = {
     {"TO_NUMBER", 1, 1, Kind::Number, "", unchanged},
     {"TRIM", 1, 1, Kind::Text, "trim", maybe_empty},
     {"TRUNC", 1, 2, Kind::Number, "palko_trunc", rounding},
-    {"UPPER", 1, 1, Kind::Text, "upper", same_kind},
+    {"UPPER", 1, 1, Kind::Text, "palko_upper", same_kind},
 };
 
 }  // namespace

@@ -122,6 +122,7 @@ constexpr Function kFunctions[] = {
     {"palko_like_start", 1, 1, [](const Call& call) { call.give_even_empty(fixed_start(call.text(0))); }},
     {"palko_like_end", 1, 1,
      [](const Call& call) { call.give(std::string(fixed_start(call.text(0))) + "\xff\xff"); }},
+    {"palko_lower", 1, 1, [](const Call& call) { call.give(letters_lower(call.text(0))); }},
     {"palko_mod", 2, 2, modulo},
     {"palko_months_between", 2, 2,
      [](const Call& call) { call.give(dialect::months_between(call.date(0), call.date(1))); }},
@@ -136,6 +137,7 @@ constexpr Function kFunctions[] = {
     {"palko_to_number", 1, 1, to_number},
     {"palko_to_text", 1, 1, to_text},
     {"palko_trunc", 1, 2, truncate},
+    {"palko_upper", 1, 1, [](const Call& call) { call.give(letters_upper(call.text(0))); }},
 };
 
 // A NULL argument gives NULL, and an exception fails the statement.

@@ -41,6 +41,7 @@ TEST_F(Dialect, EmptyTextIsNull) {
            "ab,cd,null,null"},
           {"Substr( 2007, 3, 2 ), :1 || 'x', 1 / 2 || '', 1 + 2 || 3", "07,4x,.5,33", {4.0}},
           {"Upper( 'it''s' ), Lower( 'AB' ), Trim( ' a ' ), LTrim( '0070', '0' )", "IT'S,ab,a,70"},
+          {"Upper( 'école 7' ), Lower( 'ÉCOLE Ж' ), Upper( 'पुणे' ), Upper( 12 )", "ÉCOLE 7,école ж,पुणे,12"},
       });
 }
 
