@@ -9,14 +9,16 @@ namespace {
 Figures by_category(const std::string& stem, Last last, const std::string& function,
                     const std::string& amount) {
   Figures family;
+  const std::string share = function + "( " + amount + " )";
   const auto add = [&](const std::string& column, const std::string& category) {
     family.push_back(
-        {column, function + "( Case When Palko_KeyVar.SchCat = " + category + " Then " + amount + " End )"});
+        {column, function + "( Case When Palko_KeyVar.SchCat = " + category + " Then " + amount + " End )",
+         share, std::stoi(category)});
   };
   for (const std::string& category : expand("{1..5}")) add(stem + category, category);
 
   const std::string alone = stem.ends_with('_') ? stem.substr(0, stem.size() - 1) : stem;
-  if (last == Last::AllSchools) family.push_back({alone, function + "( " + amount + " )"});
+  if (last == Last::AllSchools) family.push_back({alone, share, share});
   if (last == Last::Category9) add(alone, "9");
   if (last == Last::Suffixed9) add(stem + "9", "9");
   return family;
@@ -48,7 +50,8 @@ Figures sum_by_class(const std::string& stem, const std::string& amount) {
 }
 
 Figure sum(std::string column, const std::string& amount) {
-  return {std::move(column), "Sum( " + amount + " )"};
+  std::string aggregate = "Sum( " + amount + " )";
+  return {std::move(column), aggregate, aggregate};
 }
 
 std::string total_of_known(std::string_view patterns) {

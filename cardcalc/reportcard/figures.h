@@ -8,9 +8,15 @@
 
 namespace palko {
 
+inline constexpr int kAllCategories = -1;
+
 struct Figure {
   std::string column;
   std::string aggregate;  // NULL is written as 0
+  // When the figure adds up over the school categories: the aggregate over one category's rows, and the
+  // category that the figure takes, or all of them.
+  std::string share{};
+  int category = kAllCategories;
 };
 
 using Figures = std::vector<Figure>;

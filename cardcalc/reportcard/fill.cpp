@@ -1,6 +1,13 @@
 #include "cardcalc/reportcard/fill.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+
 #include "cardcalc/reportcard/card_row.h"
+#include "platform/runtime/text.h"
 
 namespace palko {
 namespace {
@@ -8,25 +15,244 @@ namespace {
 constexpr std::string_view kSameSchoolAndYear =
     "$.SchCd = Palko_KeyVar.SchCd And $.Ac_Year = Palko_KeyVar.Ac_Year";
 
+std::string from_and_where(const Fill& fill) {
+  std::string text = " From Palko_KeyVar" + listed(fill.join, ", $", "") + listed(fill.also_from, ", $", "");
+  text += " Where Palko_KeyVar.Ac_Year = :year";
+  if (!fill.join.empty()) text += " And " + listed(fill.join, kSameSchoolAndYear, " And ");
+  return text;
+}
+
 std::string select_of(const Fill& fill) {
   std::string select = "Select " + fill.district;
   for (const Figure& figure : fill.figures) select += ", " + figure.aggregate;
-  select += " From Palko_KeyVar" + listed(fill.join, ", $", "") + listed(fill.also_from, ", $", "");
-  select += " Where Palko_KeyVar.Ac_Year = :year";
-  if (!fill.join.empty()) select += " And " + listed(fill.join, kSameSchoolAndYear, " And ");
+  select += from_and_where(fill);
   if (!fill.where.empty()) select += " And ( " + fill.where + " )";
   select += " Group By " + fill.district;
   if (!fill.having.empty()) select += " Having " + fill.having;
   return select;
 }
 
+std::function<bool(const Row&)> write_of(const Fill& fill, const Years& years) {
+  Names columns;
+  for (const Figure& figure : fill.figures) columns.push_back(figure.column);
+  if (columns.empty()) return [](const Row&) { return true; };
+  return write_district(card_update(columns), years.card);
+}
+
+// A fill whose figures add up over the school categories reads one row a district and category, with each
+// aggregate once, and not once for each category that it fills.
+bool adds_up_over_categories(const Fill& fill) {
+  return fill.having.empty() &&
+         std::ranges::all_of(fill.figures, [](const Figure& figure) { return !figure.share.empty(); }) &&
+         std::ranges::any_of(fill.figures,
+                             [](const Figure& figure) { return figure.category != kAllCategories; });
+}
+
+// The aggregates that a fill reads for each category, each once.
+Names shares_of(const Fill& fill) {
+  Names shares;
+  for (const Figure& figure : fill.figures) {
+    if (std::ranges::find(shares, figure.share) == shares.end()) shares.push_back(figure.share);
+  }
+  return shares;
+}
+
+std::string select_by_category(const Fill& fill, const std::string& aggregates) {
+  return "Select " + fill.district + ", Palko_KeyVar.SchCat" + aggregates + from_and_where(fill);
+}
+
+std::string group_by_category(const Fill& fill) {
+  return " Group By " + fill.district + ", Palko_KeyVar.SchCat";
+}
+
+// Each district's row, the district and then the figures, from rows that hold a district, a category and the
+// fill's shares. A category without rows leaves its figure NULL.
+class ByDistrict {
+ public:
+  explicit ByDistrict(const Fill& fill) : fill_(fill) {
+    const Names shares = shares_of(fill);
+    for (const Figure& figure : fill.figures)
+      share_at_.push_back(2 + static_cast<size_t>(std::ranges::find(shares, figure.share) - shares.begin()));
+  }
+
+  void add(const Row& row) {
+    const auto [at, added] = district_at_.try_emplace({row[0].is_null(), row[0].to_string()}, rows_.size());
+    if (added) {
+      rows_.emplace_back(1 + fill_.figures.size());
+      rows_.back().front() = row[0];
+    }
+    Row& figures = rows_[at->second];
+    const double category = row[1].number_or(kAllCategories);
+    for (size_t figure = 0; figure < fill_.figures.size(); ++figure) {
+      const Value& share = row[share_at_[figure]];
+      Value& sum = figures[1 + figure];
+      if (fill_.figures[figure].category == kAllCategories) {
+        if (!share.is_null()) sum = sum.is_null() ? share : Value(sum.number_or(0) + share.number_or(0));
+      } else if (category == fill_.figures[figure].category) {
+        sum = share;
+      }
+    }
+  }
+
+  // After a failed fetch the last district may lack categories that were still to come.
+  void drop_last() {
+    if (!rows_.empty()) rows_.pop_back();
+  }
+
+  // Writes the districts and commits, with the messages of `run_pass`.
+  Then write(const Years& years) {
+    const auto write = write_of(fill_, years);
+    for (const Row& district : rows_) {
+      if (write(district)) continue;
+      error_report("Error in  " + fill_.labels.write,
+                   {.flag = fill_.failures.write, .then = fill_.failures.after_write});
+      if (fill_.failures.after_write == Then::Stop) return Then::Stop;
+    }
+    connection().commit_transaction();
+    return Then::GoOn;
+  }
+
+ private:
+  const Fill& fill_;
+  std::vector<size_t> share_at_;
+  std::vector<Row> rows_;
+  std::map<std::pair<bool, std::string>, size_t> district_at_;
+};
+
+Then run_by_category(const Fill& fill, const Years& years) {
+  std::string select = select_by_category(fill, listed(shares_of(fill), ", $", ""));
+  if (!fill.where.empty()) select += " And ( " + fill.where + " )";
+  select += group_by_category(fill);
+
+  Connection& db = connection();
+  const Failures& failures = fill.failures;
+  Cursor cursor = db.declare_cursor(select);
+  if (!cursor.declaration_error().empty()) {
+    error_report("Error in  declaring " + fill.labels.cursor,
+                 {.text = cursor.declaration_error(), .flag = failures.declaration});
+  }
+  if (!db.open_cursor(cursor, {years.census}) && failures.open == Open::Tested) {
+    error_report("Error in  opening " + fill.labels.cursor);
+  }
+
+  ByDistrict districts(fill);
+  Row row;
+  bool fetched = db.fetch_cursor(cursor, row);
+  if (!fetched) error_report("Error in  Fetching " + fill.labels.cursor, {.flag = failures.first_fetch});
+  for (; fetched; fetched = db.fetch_cursor(cursor, row)) districts.add(row);
+  if (db.sql_status != Connection::kNoRow) districts.drop_last();
+  db.close_cursor(cursor);
+  return districts.write(years);
+}
+
+// `Count( x )` or `Sum( x )` over the rows that meet `condition`, as an aggregate over all the rows.
+std::string over_rows_that_meet(const std::string& share, const std::string& condition) {
+  if (condition.empty()) return share;
+  const size_t open = share.find("( ");
+  return share.substr(0, open + 2) + "Case When ( " + condition + " ) Then " +
+         share.substr(open + 2, share.size() - open - 4) + " End )";
+}
+
+// Fills that read the same rows can share one pass over them: each fill's condition then moves into its
+// aggregates, and a count of the rows that meet it tells whether a category of a district is one of the
+// fill's. A condition with a subquery would then run once for each aggregate.
+bool can_share(const Fill& fill) {
+  return adds_up_over_categories(fill) && to_lower(fill.where).find("select") == std::string::npos;
+}
+
+// The category rows of several fills, read in one pass, each as the fill's own select would give them.
+class SharedRows {
+ public:
+  void add(size_t fill) { fills_.push_back(fill); }
+  size_t size() const { return fills_.size(); }
+
+  // Empty when the shared pass failed; the fill then reads on its own, and reports what fails there.
+  std::optional<std::vector<Row>> rows_of(size_t fill, const std::vector<Fill>& fills, const Value& year) {
+    if (!read_ && !read(fills, year)) fills_.clear();
+    read_ = true;
+    const auto at = std::ranges::find(fills_, fill);
+    if (at == fills_.end()) return std::nullopt;
+    return std::move(rows_[static_cast<size_t>(at - fills_.begin())]);
+  }
+
+ private:
+  bool read(const std::vector<Fill>& fills, const Value& year) {
+    std::string aggregates;
+    std::vector<size_t> share_counts;
+    for (size_t fill : fills_) {
+      const std::string& where = fills[fill].where;
+      aggregates += where.empty() ? ", Count( 1 )" : ", Count( Case When ( " + where + " ) Then 1 End )";
+    }
+    for (size_t fill : fills_) {
+      const Names shares = shares_of(fills[fill]);
+      for (const std::string& share : shares)
+        aggregates += ", " + over_rows_that_meet(share, fills[fill].where);
+      share_counts.push_back(shares.size());
+    }
+    const Fill& first = fills[fills_.front()];
+    Connection& db = connection();
+    Cursor cursor = db.declare_cursor(select_by_category(first, aggregates) + group_by_category(first));
+    if (!cursor.declaration_error().empty()) return false;
+
+    rows_.assign(fills_.size(), {});
+    bool read = db.open_cursor(cursor, {year});
+    Row row;
+    while (read && db.fetch_cursor(cursor, row)) {
+      size_t share = 2 + fills_.size();
+      for (size_t at = 0; at < fills_.size(); ++at) {
+        if (row[2 + at].number_or(0) > 0) {
+          Row own = {row[0], row[1]};
+          own.insert(own.end(), row.begin() + static_cast<long>(share),
+                     row.begin() + static_cast<long>(share + share_counts[at]));
+          rows_[at].push_back(std::move(own));
+        }
+        share += share_counts[at];
+      }
+    }
+    read = read && db.sql_status == Connection::kNoRow;
+    db.close_cursor(cursor);
+    // Nothing is lost in silence: each fill then reads on its own, and reports whatever fails there.
+    if (!read) db.failure_reported();
+    return read;
+  }
+
+  std::vector<size_t> fills_;
+  std::vector<std::vector<Row>> rows_;
+  bool read_ = false;
+};
+
+// As `run_fill`, over category rows that have been read already. A fill without rows reads on its own, so
+// that its failed first fetch is reported as it comes.
+Then run_fill_over(const Fill& fill, const Years& years, const std::vector<Row>& rows) {
+  if (rows.empty()) return run_fill(fill, years);
+  if (!fill.reset.empty()) reset_card_columns(fill.reset, years.card);
+  ByDistrict districts(fill);
+  for (const Row& row : rows) districts.add(row);
+  return districts.write(years);
+}
+
 }  // namespace
 
 void run_fills(const std::vector<Fill>& fills, const Years& years) {
+  std::map<std::tuple<Names, Names, std::string>, SharedRows> shared;
+  std::vector<SharedRows*> reader_of(fills.size(), nullptr);
+  for (size_t fill = 0; fill < fills.size(); ++fill) {
+    const Fill& of = fills[fill];
+    if (!can_share(of)) continue;
+    reader_of[fill] = &shared[{of.join, of.also_from, of.district}];
+    reader_of[fill]->add(fill);
+  }
+  for (SharedRows*& reader : reader_of) {
+    if (reader && reader->size() < 2) reader = nullptr;
+  }
+
   computing_function([&] {
     set_pointer(Pointer::Busy);
-    for (const Fill& fill : fills) {
-      if (run_fill(fill, years) == Then::Stop) return;
+    for (size_t fill = 0; fill < fills.size(); ++fill) {
+      std::optional<std::vector<Row>> rows;
+      if (reader_of[fill]) rows = reader_of[fill]->rows_of(fill, fills, years.census);
+      const Then then = rows ? run_fill_over(fills[fill], years, *rows) : run_fill(fills[fill], years);
+      if (then == Then::Stop) return;
     }
     set_pointer(Pointer::Normal);
   });
@@ -34,15 +260,12 @@ void run_fills(const std::vector<Fill>& fills, const Years& years) {
 
 Then run_fill(const Fill& fill, const Years& years) {
   if (!fill.reset.empty()) reset_card_columns(fill.reset, years.card);
-
-  Names columns;
-  for (const Figure& figure : fill.figures) columns.push_back(figure.column);
+  if (adds_up_over_categories(fill)) return run_by_category(fill, years);
   return run_pass({
       .labels = fill.labels,
       .select = select_of(fill),
       .inputs = {years.census},
-      .write = columns.empty() ? [](const Row&) { return true; }
-                               : write_district(card_update(columns), years.card),
+      .write = write_of(fill, years),
       .failures = fill.failures,
   });
 }

@@ -30,7 +30,8 @@ struct Fill {
   Failures failures{};
 };
 
-// A whole function: the fills in their order, under the busy pointer.
+// A whole function: the fills in their order, under the busy pointer. Fills that read the same rows may share
+// one pass over them; each still writes, reports and commits as if it had read alone.
 void run_fills(const std::vector<Fill>& fills, const Years& years = {});
 
 Then run_fill(const Fill& fill, const Years& years = {});

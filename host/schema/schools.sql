@@ -17,6 +17,11 @@ Create Table Palko_KeyVar (
 );
 Create Index KeyVar_By_District On Palko_KeyVar ( Ac_Year, DistCd, SchCd );
 Create Index KeyVar_By_Block On Palko_KeyVar ( Ac_Year, BlkCd, SchCd );
+-- The band tables' passes over the changed schools of a year read this alone, in the order of their cells.
+Create Index KeyVar_By_Change On Palko_KeyVar ( Ac_Year, CheckBit, DistCd, SchCat, SchMgt, RurUrb, SchCd, BlkCd );
+-- The report card sums a year by district and category over what a school is and where it lies, and so
+-- reads this alone.
+Create Index KeyVar_By_Kind On Palko_KeyVar ( Ac_Year, DistCd, SchCat, SchCd, SchMgt, RurUrb, SchType, SchStatus, BlkCd, CluCd, VilCd, DistName );
 
 -- The grants are received (_R) and spent (_E); Conti is the school development grant.
 Create Table Palko_Master (
@@ -104,7 +109,8 @@ Create Table Palko_Teacher (
   Dob Date,
   Trn_{BRC,CRC,DIET,Other} Number(5)
 );
-Create Index Teacher_By_School On Palko_Teacher ( Ac_Year, SchCd );
+-- With SlNo, a school's teachers are counted from the index alone.
+Create Index Teacher_By_School On Palko_Teacher ( Ac_Year, SchCd, SlNo );
 
 -- The analytical summary of a school. Enr counts the classes 1 to 8, Enr9 the classes 9 to 12.
 Create Table Palko_R_AnaRepByMCR (

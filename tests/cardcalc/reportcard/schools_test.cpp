@@ -25,6 +25,51 @@ TEST_F(CardFigures, RoomsAreSummedAndOtherRoomsNeedAllThreeFigures) {
   EXPECT_EQ(figures("Tot_Cls{1,2,} Cls_{Good,Minor,Major,Other}1"), (Row{9, 0, 29, 5, 3, 2, 7}));
 }
 
+// Each category's figure, and the total over all of them, stay with their own district, whatever categories
+// the other districts have.
+TEST_F(CardFigures, CategoriesAndTheirTotalStayWithTheirDistrict) {
+  const Fields pucca = {{"BldPucca", 1}, {"BldPPucca", 0}, {"BldKuccha", 0}, {"BldTent", 0}};
+  census.school({.cat = 2}).building({{"CLRooms", kNull}});
+  census.school({.cat = kNull}).building({{"CLRooms", 6}});
+  census.school().building({{"CLRooms", 4}});
+  census.school({.block = "270201", .cat = 2}).building({{"CLRooms", kNull}});
+  census.school({.block = "270301", .cat = 9}).building(each("CLRooms", 3, pucca));
+  census.school({.block = "270301", .cat = 1}).building(pucca);
+  add_row("2702");
+  add_row("2703");
+
+  f_classroom();
+
+  EXPECT_EQ(figures("Tot_Cls{1,2,}"), (Row{4, 0, 10}));
+  EXPECT_EQ(figures("Tot_Cls{1,2,}", "2702"), (Row{0, 0, 0}));
+  EXPECT_EQ(figures("Tot_Cls{1,2,} Bld_P{1,2,}", "2703"), (Row{0, 0, 3, 1, 0, 1}));
+}
+
+// The passes of a function that read the same rows still reach only the districts of their own teachers.
+TEST_F(CardFigures, EachPassOfTheTeachersKeepsToItsOwnDistricts) {
+  census.school().teacher({{"Sex", 1}, {"Category", 1}});
+  census.school({.block = "270201"}).teacher({{"Sex", 1}, {"Category", 4}});
+  add_row("2702", {{"Tch_M1", 5}});
+
+  f_teacher_caste();
+
+  EXPECT_EQ(figures("Tch_M1 Tch_M_P1 Tch_SC_M1"), (Row{1, kNull, 0}));
+  EXPECT_EQ(figures("Tch_M1 Tch_M_P1 Tch_SC_M1", "2702"), (Row{5, 1, 0}));
+}
+
+TEST_F(CardFigures, AMissingTableFailsEachPassOnItsOwn) {
+  census.school().building({{"CLRooms", 1}});
+  census.native("Drop Table Palko_BldEqp");
+
+  f_classroom();
+
+  std::vector<std::string> titles;
+  for (const char* pass : {"Classroom", "BldType", "BldPPucca", "BldKuchha", "BldTTent", "BldMulti", "NoBld"})
+    titles.push_back(std::string("Test: Error in  Fetching ") + pass);
+  EXPECT_THAT(census.user.titles(), testing::ElementsAreArray(titles));
+  EXPECT_EQ(host().flagerror, 1);
+}
+
 TEST_F(CardFigures, ASchoolHasAtMostOneTypeOfBuilding) {
   const Row schools[] = {
       // Category, then pucca, partly pucca, kuccha and tents.
