@@ -53,7 +53,7 @@ Create Table Palko_R_StAgg (
 );
 
 -- Teachers of a block by age (GrpId 8). A row copied from a filled skeleton has no group and no band, so
--- those two can't be part of a key.
+-- those two can't be part of a primary key; the unique index still refuses a second row for one cell.
 Create Table Palko_R_TchProf (
   BlkCd Varchar2(6) Not Null,
   Ac_Year Varchar2(7) Not Null,
@@ -61,4 +61,4 @@ Create Table Palko_R_TchProf (
   Cat{1..5,9}{M,F} Sex9 Number(12),
   DistCd Varchar2(4)
 );
-Create Index TchProf_By_Cell On Palko_R_TchProf ( Ac_Year, BlkCd, Mgt, RurUrb, GrpId, SeqId );
+Create Unique Index TchProf_By_Cell On Palko_R_TchProf ( Ac_Year, BlkCd, Mgt, RurUrb, GrpId, SeqId );

@@ -20,8 +20,10 @@ struct Bands : testing::Test, Census {
   }
   void primary_limit(int limit) { insert("Palko_Cycle", {{"Ac_Year", kYear}, {"PrLimit", limit}}); }
   void refuse(const std::string& event) {
-    native("Create Trigger refuse Before " + event + " Begin Select Raise( Abort, 'refused' ); End");
+    native("Create Trigger refuse" + std::to_string(++triggers) + " Before " + event +
+           " Begin Select Raise( Abort, 'refused' ); End");
   }
+  int triggers = 0;
   Rows counted(int report) {
     return rows("Select Rur, Mgt, Cat, Day1, Day2, Day6, Day7, Day8 From Palko_R_Sch_Enr_Wrk Where RepId = " +
                 std::to_string(report) +
@@ -63,6 +65,82 @@ TEST_F(Bands, SkeletonCoversTheListedBlocksOfChangedDistrictsAndLendsNoName) {
   expect_no_failure();
 }
 
+// Each builder on a year whose only school is unchanged: what it shows, whether it stops, and how it ends.
+TEST_F(Bands, AYearWithoutChangedSchoolsEndsEachBuilderItsOwnWay) {
+  struct Case {
+    const char* name;
+    std::function<int()> build;
+    std::vector<std::string> titles;
+    int result = 1;
+    bool stopped = false;
+    std::optional<int> flag{};
+    bool pointer_back = true;
+  };
+  const auto done = [](void (*builder)(const char*)) { return [builder] { return builder(kYear), 1; }; };
+  const Case cases[] = {
+      {.name = "skeleton", .build = done(f_ts_sch_enr)},
+      {.name = "working days", .build = done(f_ts_sch_wrk)},
+      {.name = "category",
+       .build = done(f_ts_sch_cat),
+       .titles = {"Test: Error in  School by category", "Test: Error in  School by category"},
+       .stopped = true,
+       .flag = 1,
+       .pointer_back = false},
+      {.name = "not inspected", .build = done(f_ts_sch_mgt_rururb)},
+      {.name = "indicators", .build = [] { return f_sy_selindicator(kYear); }},
+      {.name = "classrooms", .build = [] { return f_sy_sch_clrooms(kYear); }},
+      {.name = "teachers", .build = [] { return f_sy_sch_tch(kYear); }},
+      {.name = "teacher ages", .build = [] { return f_ts_tchprof_byage(kYear); }},
+      {.name = "finisher", .build = done(f_ts_sch_enr_last), .titles = {"Error in fetching School Cursor"}},
+      {.name = "block classrooms",
+       .build = done(f_sch_bycls_nav),
+       .titles = {"Function - Schools by Number of Classrooms"}},
+      {.name = "aggregate rows",
+       .build = done(f_ts_state_aggr),
+       .titles = {"Test: Error in State aggregate"},
+       .stopped = true,
+       .flag = 1,
+       .pointer_back = false},
+      {.name = "stage figures", .build = done(f_ts_bed), .flag = 1, .pointer_back = false},
+      {.name = "enrolment by management",
+       .build = done(f_ts_enrbymgt),
+       .titles = {"Test: Error in Enrolment by management "},
+       .stopped = true,
+       .flag = 1,
+       .pointer_back = false},
+  };
+  school().set({{"CheckBit", 1}});
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    replace_view(
+        db(), "Palko_VClsEnrFil",
+        "Select SchCd, SchMgt, SchCat, RurUrb, 0 As c17tot, 0 As c18tot From Palko_KeyVar Where 1 = 0");
+    user.messages.clear();
+    user.pointers.clear();
+    user.stopped = false;
+    host().flagerror.reset();
+    EXPECT_EQ(test.build(), test.result);
+    EXPECT_EQ(user.titles(), test.titles);
+    EXPECT_EQ(user.stopped, test.stopped);
+    EXPECT_EQ(host().flagerror, test.flag);
+    const std::vector<Pointer> pointers = {Pointer::Busy, Pointer::Normal};
+    EXPECT_EQ(user.pointers, test.pointer_back ? pointers : std::vector{Pointer::Busy});
+  }
+  EXPECT_EQ(value("Select Count(*) From Palko_R_Sch_Enr_Wrk"), Value(0));
+}
+
+TEST_F(Bands, TheIndicatorsReportAYearWithoutPupilsOnlyUnderTheLimitOf4) {
+  school().set({{"CheckBit", 1}});
+  EXPECT_EQ(f_sy_selindicator(kYear), 1);
+  expect_no_failure();
+  primary_limit(4);
+  EXPECT_EQ(f_sy_selindicator(kYear), 1);
+  EXPECT_EQ(user.messages,
+            (std::vector<Message>{{"Test: Error in SELECTED INDICATORS", "", Message::Kind::Error}}));
+  EXPECT_EQ(host().flagerror, 1);
+  EXPECT_FALSE(user.stopped);
+}
+
 TEST_F(Bands, ARefusedTemplateRowStopsTheSkeletonUnderTheBusyPointer) {
   school();
   refuse("Insert On Palko_R_Sch_Enr_Wrk");
@@ -71,6 +149,117 @@ TEST_F(Bands, ARefusedTemplateRowStopsTheSkeletonUnderTheBusyPointer) {
   EXPECT_THAT(user.messages[0].text, testing::StartsWith("Error in f_ts_sch_enr function"));
   EXPECT_TRUE(user.stopped);
   EXPECT_THAT(user.pointers, ElementsAre(Pointer::Busy));
+}
+
+TEST_F(Bands, ARefusedBlockCopyIsReportedAndTheOtherBlocksAreStillCopied) {
+  school();
+  school({.block = "270102"}).set({{"CheckBit", 1}});
+  school({.block = "270103"}).set({{"CheckBit", 1}});
+  refuse("Insert On Palko_R_Sch_Enr_Wrk When New.BlkCd = '270102'");
+  f_ts_sch_enr(kYear);
+  ASSERT_THAT(user.titles(), ElementsAre("Test: Error in Insert"));
+  EXPECT_THAT(user.messages[0].text, testing::StartsWith("Error in f_ts_sch_enr function"));
+  EXPECT_EQ(rows("Select BlkCd, Count(*) From Palko_R_Sch_Enr_Wrk Group By BlkCd Order By BlkCd"),
+            (Rows{{"270101", 126}, {"270103", 126}}));
+  EXPECT_FALSE(user.stopped);
+  EXPECT_THAT(user.pointers, ElementsAre(Pointer::Busy, Pointer::Normal));
+}
+
+// The copies of the two district reports and of the age profile are tested band by band.
+TEST_F(Bands, ARefusedBandCopyStopsWithTheBandsBeforeItUncommitted) {
+  school();
+  f_ts_sch_enr(kYear);
+  refuse("Insert On Palko_R_Sch_Cat_Mgt_Rur When New.SeqId = 3");
+  EXPECT_EQ(f_sy_sch_clrooms(kYear), 0);
+  EXPECT_THAT(user.titles(), ElementsAre("Test: Error in school by class rooms"));
+  EXPECT_EQ(row("Select Count(*), Max( SeqId ) From Palko_R_Sch_Cat_Mgt_Rur"), (Row{2 * 21, 2}));
+  EXPECT_TRUE(user.stopped);
+  EXPECT_EQ(host().flagerror, 1);
+  db().rollback_transaction();
+  EXPECT_EQ(value("Select Count(*) From Palko_R_Sch_Cat_Mgt_Rur"), Value(0));
+
+  user.messages.clear();
+  user.pointers.clear();
+  refuse("Insert On Palko_R_TchProf When New.SeqId = 3");
+  EXPECT_EQ(f_ts_tchprof_byage(kYear), 0);
+  ASSERT_THAT(user.titles(), ElementsAre("Test: Error in Insert "));
+  EXPECT_THAT(user.messages[0].text, testing::StartsWith("Grp, Mgt, Seq8, 0, 3"));
+  EXPECT_EQ(value("Select Max( SeqId ) From Palko_R_TchProf"), Value(2));
+  EXPECT_THAT(user.pointers, testing::Each(Pointer::Busy));
+}
+
+TEST_F(Bands, ARefusedClassroomRowIsNamedAndTheRestAreBuilt) {
+  school().building({{"ClRooms", 2}});
+  refuse("Insert On Palko_R_RepByMgtCat When New.MgtId = 1 And New.RurId = 2 And New.SeqId = 3");
+  f_sch_bycls_nav(kYear);
+  ASSERT_THAT(user.titles(), ElementsAre("Error in Insert MgtId, RurId, RepId, Seq",
+                                         "Function - Schools by Number of Classrooms"));
+  EXPECT_EQ(user.messages[0].text, "1, 2, 5, 3");
+  EXPECT_EQ(row("Select Count(*), Sum( Cat1 ) From Palko_R_RepByMgtCat"), (Row{167, 1}));
+  EXPECT_FALSE(host().flagerror);
+}
+
+// District 2702 is no longer changed, so its rows stay, but its skeleton is still unfinished.
+TEST_F(Bands, AnAgeProfileCopyThatWouldRepeatARowIsRefused) {
+  school();
+  Census::School other = school({.block = "270201"});
+  f_ts_sch_enr(kYear);
+  EXPECT_EQ(f_ts_tchprof_byage(kYear), 1);
+  other.set({{"CheckBit", 1}});
+  EXPECT_EQ(f_ts_tchprof_byage(kYear), 0);
+  EXPECT_THAT(user.titles(), ElementsAre("Test: Error in Insert "));
+  EXPECT_EQ(value("Select Count(*) From Palko_R_TchProf Where BlkCd = '270201'"), Value(147));
+}
+
+// Where the view's name is taken by a table, the table is not read as the block's teachers.
+TEST_F(Bands, ABlockWhoseViewCannotBeMadeIsNotCounted) {
+  school().teacher({{"Sex", 1}});
+  native(
+      "Create Table Palko_VTchAge ( SchMgt, SchCat, RurUrb, sex, age, count_tch );"
+      "Insert Into Palko_VTchAge Values ( 1, 1, 1, 1, 30, 5 )");
+  f_ts_sch_enr(kYear);
+  EXPECT_EQ(f_ts_tchprof_byage(kYear), 1);
+  ASSERT_THAT(user.titles(), ElementsAre("Test: Error in creating in tch_prof_byage",
+                                         "Test: Error in creating in tch_prof_byage ",
+                                         "Test: Error in teachers by professional qualification"));
+  EXPECT_THAT(user.messages[1].text, testing::StartsWith(" create view Palko_VTchAge as Select "));
+  EXPECT_EQ(value("Select Sum( Cat1M ) From Palko_R_TchProf"), Value(0));
+  EXPECT_EQ(host().flagerror, 1);
+}
+
+TEST_F(Bands, ARefusedAggregateUpdateStopsTwoBuildersAndOnlyFlagsTheThird) {
+  school().enrolment({{"C1_TotB", 3}});
+  f_ts_state_aggr(kYear);
+  expect_no_failure();
+  refuse("Update On Palko_R_StAgg");
+  f_ts_bed(kYear);
+  EXPECT_THAT(user.messages, IsEmpty());
+  EXPECT_FALSE(user.stopped);
+  EXPECT_EQ(host().flagerror, 1);
+
+  f_ts_enrbymgt(kYear);
+  EXPECT_THAT(user.titles(), ElementsAre("Test: Error in Enrolment by management "));
+  EXPECT_TRUE(user.stopped);
+
+  user.messages.clear();
+  f_ts_state_aggr(kYear);
+  EXPECT_THAT(user.titles(), ElementsAre("Test: Error in State aggregate"));
+  EXPECT_THAT(user.pointers, testing::Each(Pointer::Busy));
+}
+
+// The finisher has marked the skeleton, so a copier run after it only deletes.
+TEST_F(Bands, ACopierAfterTheFinisherLeavesTheChangedDistrictsWithoutRows) {
+  school().master();
+  f_ts_sch_enr(kYear);
+  f_ts_sch_wrk(kYear);
+  replace_view(db(), "Palko_VClsEnrFil",
+               "Select SchCd, SchMgt, SchCat, RurUrb, 5 As c17tot, 5 As c18tot From Palko_KeyVar");
+  f_ts_sch_enr_last(kYear);
+  EXPECT_EQ(value("Select Count(*) From Palko_R_Sch_Enr_Wrk Where RepId = 7 And CheckBit = 1"), Value(126));
+  f_ts_sch_wrk(kYear);
+  EXPECT_EQ(value("Select Count(*) From Palko_R_Sch_Enr_Wrk Where RepId = 7"), Value(0));
+  EXPECT_EQ(value("Select Sum( Day1 ) From Palko_R_Sch_Enr_Wrk Where RepId = 6"), Value(1));
+  expect_no_failure();
 }
 
 TEST_F(Bands, BlockReportsCollapseOnlyTheirOwnCodes) {
