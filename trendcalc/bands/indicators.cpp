@@ -82,7 +82,7 @@ void fill_schools_and_teachers(const Value& year) {
   fill(year, {
                  .indicators = {{.column = "Sch1Tch", .value = "1", .added = true}},
                  .schools = with_teachers,
-                 .after_grouping = ", K.SchCd Having Count( Palko_Teacher.SlNo ) = 1",
+                 .after_grouping = ", K.SchCd Having Count( * ) = 1",  // rows, with a serial number or not
                  .checks = declaring("single teacher "),
              });
 }

@@ -335,6 +335,16 @@ TEST_F(Bands, IndicatorsFollowThePrimaryLimit) {
   expect_no_failure();
 }
 
+// The teachers count their serial numbers, the single-teacher schools their rows.
+TEST_F(Bands, ASchoolWithTwoTeacherRowsIsNoSingleTeacherSchool) {
+  school().teacher().teacher({{"SlNo", kNull}});
+  school().teacher();
+  f_ts_sch_enr(kYear);
+  f_sy_selindicator(kYear);
+  EXPECT_EQ(row("Select TotTch, Sch1Tch From Palko_R_SelIndicator Where Cat = 1 And Mgt = 1 And RurUrb = 1"),
+            (Row{2, 1}));
+}
+
 TEST_F(Bands, ClassroomsBelowZeroAreCountedNowhere) {
   school().building({{"ClRooms", 4}}).teacher().teacher();
   school().building({{"ClRooms", 6}});
