@@ -1,4 +1,5 @@
-// Times the `palko` command on made-up censuses of growing size: palko_bench [--every-report] [SCHOOLS]...
+// Times the `palko` command on made-up censuses of growing size: palko_bench [--every-report] [SCHOOLS]...,
+// or only every report on a computed census: palko_bench --reports-on FILE YEARS.
 //
 // Times are also given in yardsticks, which carry over between machines: one is what plain SQLite takes on
 // the same file to join two tables of a year and sum by district. Targets are for 200,000 schools. Beside the
@@ -190,7 +191,7 @@ bool time_every_report(const std::string& database, double yardstick, int years)
   std::printf("every report (%zu): median %.1f yardsticks a year, at most 6; slowest %s, %.1f; %zd over 25\n",
               costs.size(), costs[costs.size() / 2].first, costs.back().second.c_str(), costs.back().first,
               over);
-  for (auto cost = costs.rbegin(); cost != costs.rend() && cost - costs.rbegin() < 5; ++cost)
+  for (auto cost = costs.rbegin(); cost != costs.rend(); ++cost)
     std::printf("  %-50s %6.1f\n", cost->second.c_str(), cost->first);
   return all_ran;
 }
@@ -233,8 +234,16 @@ bool measure(const std::string& schools, std::map<std::string, double>& before, 
 
 }  // namespace
 
+// With --reports-on FILE YEARS, only every report, on a census computed already.
+int reports_on(const std::string& file, int years) {
+  const double yardstick = std::min({plain_query_seconds(file), plain_query_seconds(file)});
+  std::printf("%s; the yardstick is %.3f s\n", file.c_str(), yardstick);
+  return time_every_report(std::filesystem::absolute(file), yardstick, years) ? 0 : 1;
+}
+
 int main(int count, char** arguments) {
   Words sizes(arguments + 1, arguments + count);
+  if (sizes.size() == 3 && sizes[0] == "--reports-on") return reports_on(sizes[1], std::stoi(sizes[2]));
   const bool every_report = std::erase(sizes, "--every-report") > 0;
   if (sizes.empty()) sizes = {"20000", "200000"};
   std::string folder = std::filesystem::temp_directory_path() / "palko-bench-XXXXXX";
