@@ -83,6 +83,10 @@ Term choice(const Terms& operands) {
 Term like(const Expression& expression, const Terms& operands) {
   const Term text = converted(operands[0], Kind::Text);
   const Term pattern = converted(operands[1], Kind::Text);
+  // Every text matches "%", the pattern of an argument left out ("Nvl( :TCat, '%' )"): only a NULL doesn't,
+  // and that stays unknown, so that Not Like keeps its meaning.
+  if (pattern.literal == Value("%"))
+    return {"(" + operands[0].operand() + " IS NOT NULL OR NULL)", Kind::Unknown};
   const Term matches = condition(text.sql + " LIKE " + pattern.sql);
   const bool indexable = operands[0].kind == Kind::Text && expression.operands[0].is == Is::Column;
   if (!indexable || pattern.literal.is_text() || !is_constant(expression.operands[1])) return matches;
@@ -121,6 +125,9 @@ Term translate(const Expression& expression, Scope& scope) {
     case Is::Literal:
       return literal(expression.value);
     case Is::Placeholder:
+      // An input without a kind is a NULL, and is written as one, so that what it stands in can be worked
+      // out.
+      if (scope.context.inputs.at(expression.position) == Kind::Unknown) return literal(kNull);
       return {"?" + std::to_string(expression.position + 1), scope.context.inputs.at(expression.position)};
     case Is::Column:
       if (expression.outer) throw DatabaseError("(+) is not allowed on " + expression.name + " here");

@@ -31,6 +31,16 @@ Term one_of(std::string_view target, Terms& arguments) {
   return arguments.size() == 1 ? arguments[0] : call(target, arguments, kind);
 }
 
+// A NULL gives way to what follows it, so that Nvl( NULL, '%' ) is '%'.
+Term first_known(std::string_view target, Terms& arguments) {
+  Terms known;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i].sql != "NULL" || i + 1 == arguments.size()) known.push_back(arguments[i]);
+  }
+  arguments = std::move(known);
+  return one_of(target, arguments);
+}
+
 Term same_kind(std::string_view target, Terms& arguments) {
   return call(target, arguments, arguments[0].kind);
 }
@@ -91,7 +101,7 @@ Term to_char(std::string_view target, Terms& arguments) {
 constexpr Function kFunctions[] = {
     {"ABS", 1, 1, Kind::Number, "abs", same_kind},
     {"CEIL", 1, 1, Kind::Number, "palko_ceil", rounding},
-    {"COALESCE", 2, kMany, Kind::Unknown, "coalesce", one_of},
+    {"COALESCE", 2, kMany, Kind::Unknown, "coalesce", first_known},
     {"DECODE", 3, kMany, Kind::Unknown, "", decode},
     {"FLOOR", 1, 1, Kind::Number, "palko_floor", rounding},
     {"GREATEST", 1, kMany, Kind::Unknown, "max", one_of},
@@ -102,7 +112,7 @@ constexpr Function kFunctions[] = {
     {"MOD", 2, 2, Kind::Number, "palko_mod", one_of},
     {"MONTHS_BETWEEN", 2, 2, Kind::Date, "palko_months_between", giving<Kind::Number>},
     {"NULLIF", 2, 2, Kind::Unknown, "nullif", one_of},
-    {"NVL", 2, 2, Kind::Unknown, "ifnull", one_of},
+    {"NVL", 2, 2, Kind::Unknown, "ifnull", first_known},
     {"ROUND", 1, 2, Kind::Number, "palko_round", rounding},
     {"RTRIM", 1, 2, Kind::Text, "rtrim", maybe_empty},
     {"SIGN", 1, 1, Kind::Number, "sign", giving<Kind::Whole>},

@@ -58,20 +58,27 @@ TEST_F(Dialect, ChoicesMatchNullsAndConvert) {
 }
 
 TEST_F(Dialect, ConditionsConvertTextToNumbers) {
-  expect_answers("Select Count(*) From Dual Where $",
-                 {
-                     {"Nvl( 2007, 0 ) >= '2006'", "1"},
-                     {":1 > 9", "1", {"10"}},
-                     {":1 > '9'", "0", {"10"}},
-                     {":1 > '9'", "1", {10}},
-                     {"1 Like 1.0 And 12 Like :1 And 3 Like :2", "1", {"1_", 3.0}},
-                     {"'a' Like 'A'", "0"},
-                     {"'02' In ( 1, 2 ) And 5 Between '1' And '10' And 5 Not Between 6 And 7", "1"},
-                     {"3 Not In ( 1, Null )", "0"},
-                     {"( 1 = 1 Or 1 = 2 ) And 1 = 2", "0"},
-                     {"Not ( 1 = 2 And 1 = 2 ) And '' Is Null", "1"},
-                     {"2701 In ( Select Code From Area )", "1"},
-                 });
+  expect_answers(
+      "Select Count(*) From Dual Where $",
+      {
+          {"Nvl( 2007, 0 ) >= '2006'", "1"},
+          {":1 > 9", "1", {"10"}},
+          {":1 > '9'", "0", {"10"}},
+          {":1 > '9'", "1", {10}},
+          {"1 Like 1.0 And 12 Like :1 And 3 Like :2", "1", {"1_", 3.0}},
+          {"'a' Like 'A'", "0"},
+          // An argument left out matches every value but NULL, and Not Like then matches none.
+          {"7 Like Nvl( :1, '%' ) And 'x' Like Nvl( :2, '%' ) And Nvl( :3, 4 ) = 4",
+           "1",
+           {Value(), Value(), Value()}},
+          {"Null Like Nvl( :1, '%' ) Or Not ( Null Like Nvl( :2, '%' ) )", "0", {Value(), Value()}},
+          {"7 Not Like Nvl( :1, '%' ) Or 7 Like Nvl( :2, '%' )", "0", {Value(), "8"}},
+          {"'02' In ( 1, 2 ) And 5 Between '1' And '10' And 5 Not Between 6 And 7", "1"},
+          {"3 Not In ( 1, Null )", "0"},
+          {"( 1 = 1 Or 1 = 2 ) And 1 = 2", "0"},
+          {"Not ( 1 = 2 And 1 = 2 ) And '' Is Null", "1"},
+          {"2701 In ( Select Code From Area )", "1"},
+      });
 }
 
 TEST_F(Dialect, Dates) {
