@@ -125,10 +125,10 @@ Term translate(const Expression& expression, Scope& scope) {
     case Is::Literal:
       return literal(expression.value);
     case Is::Placeholder:
-      // An input without a kind is a NULL, and is written as one, so that what it stands in can be worked
-      // out.
-      if (scope.context.inputs.at(expression.position) == Kind::Unknown) return literal(kNull);
-      return {"?" + std::to_string(expression.position + 1), scope.context.inputs.at(expression.position)};
+      // An input without a kind is bound to NULL, which `Nvl` can then drop.
+      return {.sql = "?" + std::to_string(expression.position + 1),
+              .kind = scope.context.inputs.at(expression.position),
+              .always_null = scope.context.inputs.at(expression.position) == Kind::Unknown};
     case Is::Column:
       if (expression.outer) throw DatabaseError("(+) is not allowed on " + expression.name + " here");
       return scope.resolve(expression);

@@ -35,7 +35,7 @@ Term one_of(std::string_view target, Terms& arguments) {
 Term first_known(std::string_view target, Terms& arguments) {
   Terms known;
   for (size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i].sql != "NULL" || i + 1 == arguments.size()) known.push_back(arguments[i]);
+    if (!arguments[i].always_null || i + 1 == arguments.size()) known.push_back(arguments[i]);
   }
   arguments = std::move(known);
   return one_of(target, arguments);

@@ -33,7 +33,7 @@ std::string comma_list(const Terms& terms) {
 }
 
 Term literal(const Value& value) {
-  if (value.is_null()) return {"NULL"};
+  if (value.is_null()) return {.sql = "NULL", .always_null = true};
   Term term{.never_null = true, .literal = value};
   if (value.is_number()) {
     const double number = value.number();

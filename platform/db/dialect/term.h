@@ -20,7 +20,8 @@ struct Term {
   Kind kind = Kind::Unknown;
   Rank rank = Rank::Atom;
   bool never_null = false;
-  Value literal{};  // null unless the term is a literal
+  bool always_null = false;  // the NULL literal, or an input bound to NULL
+  Value literal{};           // null unless the term is a literal
 
   // The text, fit to be an operand of that rank.
   std::string at(Rank needed) const { return rank < needed ? "(" + sql + ")" : sql; }

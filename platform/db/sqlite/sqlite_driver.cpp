@@ -115,7 +115,8 @@ class SqliteStatement : public PreparedStatement {
     return add_variant(inputs);
   }
 
-  // Patterns of NULLs seldom change the text, and then they share one compiled statement.
+  // Patterns of NULLs change the text only where `Nvl` or `Coalesce` drops one; otherwise they share one
+  // compiled statement.
   const Variant& add_variant(const Row& inputs) {
     std::vector<Kind> kinds(inputs.size());
     std::ranges::transform(inputs, kinds.begin(), kind_of);
