@@ -1,6 +1,8 @@
 #include "platform/db/dialect/expressions.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/db/dialect/functions.h"
 #include "platform/db/dialect/queries.h"
@@ -87,6 +89,13 @@ Term like(const Expression& expression, const Terms& operands) {
   // and that stays unknown, so that Not Like keeps its meaning.
   if (pattern.literal == Value("%"))
     return {"(" + operands[0].operand() + " IS NOT NULL OR NULL)", Kind::Unknown};
+  // A whole number matches a pattern without wildcards only where the pattern is that number as the server
+  // writes it, and then an index can find the number.
+  if (operands[0].kind == Kind::Whole && pattern.literal.is_text()) {
+    const std::optional<double> number = parse_number(pattern.literal.text());
+    if (number && std::abs(*number) < 1e15 && number_to_string(*number) == pattern.literal.text())
+      return condition(operands[0].operand() + " = " + pattern.literal.text());
+  }
   const Term matches = condition(text.sql + " LIKE " + pattern.sql);
   const bool indexable = operands[0].kind == Kind::Text && expression.operands[0].is == Is::Column;
   if (!indexable || pattern.literal.is_text() || !is_constant(expression.operands[1])) return matches;

@@ -67,6 +67,10 @@ TEST_F(Dialect, ConditionsConvertTextToNumbers) {
           {":1 > '9'", "1", {10}},
           {"1 Like 1.0 And 12 Like :1 And 3 Like :2", "1", {"1_", 3.0}},
           {"'a' Like 'A'", "0"},
+          // A whole number against a pattern without wildcards: the number as written, and nothing else.
+          {"12 Like '12' And -3 Like '-3' And 0 Like Nvl( :1, '0' )", "1", {Value()}},
+          {"12 Like '012' Or 12 Like '12.0' Or 12 Like '1e1' Or 0 Like '-0' Or 2.5 Like '2'", "0"},
+          {"Null Like '0' Or Not ( Null Like '0' )", "0"},
           // An argument left out matches every value but NULL, and Not Like then matches none.
           {"7 Like Nvl( :1, '%' ) And 'x' Like Nvl( :2, '%' ) And Nvl( :3, 4 ) = 4",
            "1",

@@ -21,6 +21,7 @@ TEST_F(QueryPlan, TranslationLeavesIndexesUsable) {
            {"Select Funds From Area a, Site s Where a.Code = Substr( s.Code(+), 1, 4 )",
             "By_Area (<expr>=?)"},
            {"Update Site Set Funds = 0 Where Kind = :1", "By_Kind (Kind=?)"},
+           {"Select Code From Site Where Kind Like '2'", "By_Kind (Kind=?)"},
            {"Delete From Site Where Code Like :1 || '%'", "PRIMARY KEY (Code>? AND Code<?)"},
        }) {
     const std::string sql = dialect::translate(dialect::parse(statement), {dialect::Kind::Text}, catalog).sql;
