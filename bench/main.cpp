@@ -38,6 +38,7 @@ struct Job {
   const char* name;
   Words command;
   const char* target;
+  int runs = 1;  // a job of a second is timed as the yardstick is, best of three
 };
 
 struct Cost {
@@ -53,7 +54,7 @@ const Job kJobs[] = {
     {"compute publication", compute("publication"), "200 yardsticks, 512 MiB, growth 13"},
     {"compute bands", compute("bands"), "300 yardsticks, 512 MiB, growth 13"},
     {"compute villages", compute("villages"), "50 yardsticks, growth 13"},
-    {"district report", {"report", "dw_rep_schwithwater_dst", "TYear=2010-11"}, "6 yardsticks"},
+    {"district report", {"report", "dw_rep_schwithwater_dst", "TYear=2010-11"}, "6 yardsticks", 3},
     {"school list", {"report", "dw_rep_schoollist_dst", "TYear=2010-11"}, "1024 MiB, growth 13"},
     {"school list as CSV",
      {"report", "dw_rep_schoollist_dst", "TYear=2010-11", "--export", "2", "--to", "list"},
@@ -207,7 +208,9 @@ bool measure(const std::string& schools, std::map<std::string, double>& before, 
   bool all_ran = true;
   for (const Job& job : kJobs) {
     try {
-      const Cost cost = run_palko(job.command, file);
+      Cost cost = run_palko(job.command, file);
+      for (int run = 1; run < job.runs; ++run)
+        cost.seconds = std::min(cost.seconds, run_palko(job.command, file).seconds);
       std::printf("%-20s %8.2f %10.1f %6.0f ", job.name, cost.seconds, cost.seconds / yardstick,
                   cost.mebibytes);
       before.contains(job.name) ? std::printf("%6.1f", cost.seconds / before[job.name])
