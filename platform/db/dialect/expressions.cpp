@@ -1,8 +1,6 @@
 #include "platform/db/dialect/expressions.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 #include "platform/db/dialect/functions.h"
 #include "platform/db/dialect/queries.h"
@@ -92,9 +90,9 @@ Term like(const Expression& expression, const Terms& operands) {
   // A whole number matches a pattern without wildcards only where the pattern is that number as the server
   // writes it, and then an index can find the number.
   if (operands[0].kind == Kind::Whole && pattern.literal.is_text()) {
-    const std::optional<double> number = parse_number(pattern.literal.text());
-    if (number && std::abs(*number) < 1e15 && number_to_string(*number) == pattern.literal.text())
-      return condition(operands[0].operand() + " = " + pattern.literal.text());
+    const Term number = converted(pattern, Kind::Number);
+    if (number.kind == Kind::Whole && number.sql == pattern.literal.text())
+      return condition(operands[0].operand() + " = " + number.sql);
   }
   const Term matches = condition(text.sql + " LIKE " + pattern.sql);
   const bool indexable = operands[0].kind == Kind::Text && expression.operands[0].is == Is::Column;
