@@ -210,9 +210,10 @@ class SharedRows {
       }
     }
     read = read && db.sql_status == Connection::kNoRow;
-    db.close_cursor(cursor);
-    // Nothing is lost in silence: each fill then reads on its own, and reports whatever fails there.
+    // Nothing is lost in silence: each fill then reads on its own, and reports whatever fails there. The
+    // failure is settled before the close, which clears the status that names it.
     if (!read) db.failure_reported();
+    db.close_cursor(cursor);
     return read;
   }
 
