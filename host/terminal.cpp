@@ -79,6 +79,7 @@ std::function<void(size_t, size_t)> Terminal::progress(std::string work) {
 }
 
 void Terminal::show_message(const Message& message) {
+  events.message_shown = true;
   if (message.kind == Message::Kind::Error) events.error_shown = true;
   if (message != held_) flush();
   held_ = message;
@@ -86,6 +87,7 @@ void Terminal::show_message(const Message& message) {
 }
 
 int Terminal::ask(const Question& question) {
+  events.message_shown = true;
   const std::string text = question.title + ": " + question.text;
   if (interactive_ && !always_yes_) return confirm(text, question.default_button == kYes) ? kYes : kNo;
   show_message({question.title, question.text + (always_yes_ ? " Yes" : " No")});

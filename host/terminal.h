@@ -21,6 +21,7 @@ class Terminal : public HostServices {
 
   // What has happened since the caller last cleared it.
   struct Events {
+    bool message_shown = false;  // any message, or a question whatever its answer
     bool error_shown = false;
     bool function_stopped = false;
   } events;

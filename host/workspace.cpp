@@ -34,7 +34,7 @@ Outcome Workspace::supervise(const std::string& function, const std::function<vo
   const std::vector<std::string> failures = connection_->take_unreported_failures();
   for (const std::string& failure : failures) terminal.print(host().modname + failure);
   // Some functions raise the flag and say nothing: the user still learns which one failed.
-  if (host().flagerror == 1 && failures.empty() && !terminal.events.error_shown) {
+  if (host().flagerror == 1 && failures.empty() && !terminal.events.message_shown) {
     terminal.print(host().modname + "failed without a message of its own (the error flag is raised)");
   }
   connection_->rollback_transaction();

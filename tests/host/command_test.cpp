@@ -91,6 +91,15 @@ TEST_F(Command, NamesAFunctionThatRaisesTheFlagWithoutAMessage) {
   EXPECT_THAT(output, HasSubstr("f_ts_bed: failed without a message of its own"));
 }
 
+TEST_F(Command, CountsAQuestionAsTheFunctionsOwnMessage) {
+  ASSERT_EQ(run(compute + "bands"), 0) << output;
+  plain_sql(
+      "create trigger refusal before insert on Palko_R_StAgg begin select raise(abort, 'refused'); end;"
+      "update Palko_KeyVar set CheckBit = 0;");
+  EXPECT_EQ(run("palko call --db c.db f_ts_state_aggr 2010-11"), 1);
+  EXPECT_EQ(output, "f_ts_state_aggr: Error in Inserting Block 270101: refused No\n");
+}
+
 TEST_F(Command, ShowsRepeatedMessagesOnceWithTheirNumber) {
   const std::string call = "palko call --db c.db f_sch4net_rteinfo 27 2010-11";
   ASSERT_EQ(run(call), 0) << output;
