@@ -14,12 +14,13 @@ size_t key_column(const Definition& definition, const std::string& name) {
   return *column;
 }
 
-// The values of one column are all of its type, or null.
+// The values of one column are all of its type, or null. Null is the greatest value, as in the database's
+// own ORDER BY, so one order holds wherever rows are sorted.
 std::partial_ordering compare(const Value& a, const Value& b) {
   if (a.is_text() && b.is_text()) return a.text() <=> b.text();
   if (a.is_number() && b.is_number()) return a.number() <=> b.number();
   if (a.is_date() && b.is_date()) return a.date() <=> b.date();
-  return b.is_null() <=> a.is_null();
+  return a.is_null() <=> b.is_null();
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class Rows {
   void assign(std::vector<Row> rows);
   // Leaves none.
   std::vector<Row> take();
-  // By the sort list. Nulls come first, texts go by their bytes, and equal rows keep their order.
+  // By the sort list. Nulls come last in ascending order, texts go by their bytes, and equal rows keep their
+  // order.
   void sort();
 
  private:

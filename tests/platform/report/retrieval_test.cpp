@@ -35,6 +35,25 @@ class Retrieval : public testing::Test {
   Census census;
 };
 
+// A row without a sort value goes where the database's own ORDER BY puts it: last in ascending order.
+TEST_F(Retrieval, SortsANullWhereTheDatabaseDoes) {
+  const auto codes_of = [&](std::string order, std::vector<SortKey> sort) {
+    Report report(
+        {.name = "schools",
+         .columns = {{"schcd", "schcd", ColumnType::Text, 12}, {"schmgt", "schmgt", ColumnType::Number}},
+         .statement = "Select SchCd, SchMgt From Palko_R_AnaRepByMCR Order By " + order,
+         .sort = std::move(sort)});
+    report.retrieve(census.db(), {});
+    std::vector<std::string> found;
+    for (const Row& row : report.rows()) found.push_back(row[0].text().substr(9));
+    return found;
+  };
+  EXPECT_THAT(codes_of("SchCd", {{"schmgt"}}), ElementsAre("01", "04", "02", "03", "05"));
+  EXPECT_THAT(codes_of("SchCd", {{"schmgt", true}}), ElementsAre("05", "03", "02", "01", "04"));
+  EXPECT_EQ(codes_of("SchCd", {{"schmgt"}}), codes_of("SchMgt, SchCd", {}));
+  EXPECT_EQ(codes_of("SchCd", {{"schmgt", true}}), codes_of("SchMgt Desc, SchCd", {}));
+}
+
 TEST_F(Retrieval, ANumberListIsBoundValueByValueAndAnEmptyOrNullOneMatchesNothing) {
   const std::vector<Argument> arguments = {{"TYear"}, {"TMgt", ArgumentType::NumberList}};
   const std::string where = "Ac_Year = :TYear And SchMgt In ( :TMgt )";
