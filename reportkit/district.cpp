@@ -1,5 +1,7 @@
 #include "reportkit/district.h"
 
+#include "reportkit/packer/naming.h"
+
 namespace palko::reportkit {
 namespace {
 
@@ -107,7 +109,7 @@ TableReport district_report(const DistrictReport& report) {
     Item year = text_item(in_view("Ac_Year"), 7).key();
     year.column.database_name = year.column.name;
     query.select({year});
-    if (report.sort_years) query.sort.push_back(year.column.name);
+    if (report.years == YearOrder::Sorted) query.sort.push_back(year.column.name);
   }
   query.select({district_name_item()});
 
@@ -122,9 +124,10 @@ TableReport district_report(const DistrictReport& report) {
           filters.year ? district_table(report.columns) : time_series_table(report.columns)};
 }
 
-DistrictReport time_series(DistrictReport report) {
-  report.name += "_ts";
+DistrictReport time_series(DistrictReport report, const std::string& name, YearOrder years) {
+  report.name = named_as(kTimeSeriesName, report.name, name);
   report.filters.year = false;
+  report.years = years;
   return report;
 }
 

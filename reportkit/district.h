@@ -10,6 +10,7 @@
 #include "reportkit/counting.h"
 #include "reportkit/filters.h"
 #include "reportkit/table.h"
+#include "reportkit/variants.h"
 
 namespace palko::reportkit {
 
@@ -47,9 +48,9 @@ Column year_column();
 struct DistrictReport {
   std::string name{};
   std::vector<Title> titles{};
-  Filters filters{};       // `kTimeSeries` and `kManagementList` make the variants
-  bool state_name = true;  // selected, and shown as a caption
-  bool sort_years = true;  // in a time series, within the district
+  Filters filters{};                    // `kTimeSeries` and `kManagementList` make the variants
+  bool state_name = true;               // selected, and shown as a caption
+  YearOrder years = YearOrder::Sorted;  // in a time series, within the district
 
   // The inner view. Besides its items it selects `DistCd` and, in a time series, `Ac_Year`.
   std::string source = kSummary;      // or `kRegister` alone; the filters and joins go by its columns
@@ -67,7 +68,8 @@ struct DistrictReport {
 Query school_view(const DistrictReport& report);
 TableReport district_report(const DistrictReport& report);
 
-// The same report for all years, named with "_ts".
-DistrictReport time_series(DistrictReport report);
+// The same report for all years, under `name`: the member's with "_ts", which is checked.
+DistrictReport time_series(DistrictReport report, const std::string& name,
+                           YearOrder years = YearOrder::Sorted);
 
 }  // namespace palko::reportkit

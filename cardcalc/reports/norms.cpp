@@ -1,6 +1,8 @@
 #include "cardcalc/reports/norms.h"
 
 #include "cardcalc/reports/school_rows.h"
+#include "reportkit/packer/naming.h"
+#include "reportkit/variants.h"
 
 namespace palko::reportkit {
 namespace {
@@ -25,7 +27,7 @@ struct NormList {
   std::string filter;
   std::string heading;
   bool by_cluster = false;  // totals for blocks and clusters too
-  bool twin = false;        // takes a list of managements, and is named with "_g"
+  ManagementList<NormList> management_list{};
 };
 
 const NormList kNormLists[] = {
@@ -51,14 +53,14 @@ const NormList kNormLists[] = {
      .resource = kRooms,
      .filter = "scr < 40",
      .heading = "Excess\rclassrooms",
-     .twin = true},
+     .management_list = {.name = "dw_rep_schwithexcesscls_dst_g"}},
     {.name = "dw_rep_schwithexcesstch_dst",
      .title = "Schools with Excess Teachers",
      .second_title = "( Pupil Teacher Ratio norm of 1:40 is considered )",
      .resource = kStaff,
      .filter = "PTR < 40",
      .heading = "Excess\rteachers",
-     .twin = true},
+     .management_list = {.name = "dw_rep_schwithexcesstch_dst_g"}},
 };
 
 // A computed field that totals and other fields refer to by its name.
@@ -97,14 +99,21 @@ Table norm_table(const Columns& figures, Content district_label) {
           .summary = TotalLine{{{"Total Schools :"}, school_count()}}};
 }
 
-Definition norm_list(const NormList& list, const Filters& filters) {
+// The member's list, or with `variant` its list for managements.
+Definition norm_list(const NormList& member, const ManagementList<NormList>* variant = nullptr) {
+  NormList list = member;
+  if (variant) {
+    list.name = named_as(kManagementListName, member.name, variant->name);
+    if (variant->change) variant->change(list);
+  }
+  const Filters filters = variant ? kManagementList : Filters{};
   const Resource& resource = list.resource;
   const Columns figures =
       enrolment_and_teacher_columns() + classroom_column() +
       named_ratio(resource.ratio_heading, resource.ratio, "total_enrolment", resource.count) +
       field(list.heading, resource.requirement, shortfall(list.filter, "total_enrolment", resource.count),
             280, resource.format);
-  TableReport report{.name = list.name + (filters.management_list ? "_g" : ""),
+  TableReport report{.name = list.name,
                      .query = school_rows({.filters = filters,
                                            .cluster_required = true,
                                            .figures = enrolment_items() + teacher_and_classroom_items()}),
@@ -263,8 +272,8 @@ Definition older_classroom_list() {
 std::vector<Definition> norm_reports() {
   std::vector<Definition> all{teacher_entitlement(), older_classroom_list()};
   for (const NormList& list : kNormLists) {
-    all.push_back(norm_list(list, {}));
-    if (list.twin) all.push_back(norm_list(list, kManagementList));
+    all.push_back(norm_list(list));
+    if (!list.management_list.name.empty()) all.push_back(norm_list(list, &list.management_list));
   }
   return all;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "cardcalc/reports/school_rows.h"
+#include "reportkit/packer/naming.h"
+#include "reportkit/variants.h"
 
 namespace palko::reportkit {
 namespace {
@@ -113,7 +115,6 @@ const Sections kWithCondition{kPupils, kStaff,
                                                                     counted("Minor", "Palko_BldEqp.ClMinor"),
                                                                     {{classroom_column("Total")}}})};
 
-enum class Twin { None, Same, StrictStatus };
 enum class Letterhead { None, ProductTitle, TitleAndPicture };
 
 struct SchoolList {
@@ -127,8 +128,11 @@ struct SchoolList {
   Items codes{};
   Sections sections = Sections{kCensus} + kFigures;
   Letterhead letterhead = Letterhead::None;
-  Twin twin = Twin::Same;  // takes a list of managements, and is named with "_g"
+  ManagementList<SchoolList> management_list{};
 };
+
+// Of operational schools only, where the member also lists those whose status is unknown.
+void operational_only(SchoolList& list) { list.status = kOperational; }
 
 std::string pupils_per(const std::string& divisor, const std::string& test) {
   return divisor + " > 0 And " + guarded_ratio(kEnrolment, divisor) + " " + test;
@@ -140,122 +144,137 @@ const SchoolList kSchoolLists[] = {
     {.name = "dw_rep_operationalschools_dst",
      .title = "List of Operational Schools",
      .joins = "",
-     .status = kOperationalOrUnknown},
+     .status = kOperationalOrUnknown,
+     .management_list = {.name = "dw_rep_operationalschools_dst_g"}},
     {.name = "dw_rep_schoollist_dst",
      .title = "List of Operational Schools",
      .joins = "",
      .codes = kCodeItems,
      .sections = Sections{kCodes, kCensus} + kFigures,
-     .letterhead = TitleAndPicture},
+     .letterhead = TitleAndPicture,
+     .management_list = {.name = "dw_rep_schoollist_dst_g"}},
     {.name = "dw_rep_schoollist_with1cls_sch",
      .title = "List of Schools having Single Classroom",
      .condition = std::string(kClassrooms) + " = 1",
-     .letterhead = ProductTitle},
+     .letterhead = ProductTitle,
+     .management_list = {.name = "dw_rep_schoollist_with1cls_sch_g"}},
     {.name = "dw_rep_schoollist_with1tch_sch",
      .title = "List of Schools having Single Teacher",
      .condition = std::string(kTeachers) + " = 1",
-     .letterhead = ProductTitle},
+     .letterhead = ProductTitle,
+     .management_list = {.name = "dw_rep_schoollist_with1tch_sch_g"}},
     {.name = "dw_rep_schoollist_withenrless50_sch",
      .title = "List of Schools having Enrolment <=50",
      .condition = std::string(kEnrolment) + " <= 50",
      .sections = kWithRatios,
-     .letterhead = ProductTitle},
+     .letterhead = ProductTitle,
+     .management_list = {.name = "dw_rep_schoollist_withenrless50_sch_g"}},
     {.name = "dw_rep_schoollist_withptrabove100_sch",
      .title = "List of Schools having Pupil-Teacher Ratio >=100",
      .condition = pupils_per(kTeachers, ">= 100"),
      .sections = kWithRatios,
-     .letterhead = ProductTitle},
+     .letterhead = ProductTitle,
+     .management_list = {.name = "dw_rep_schoollist_withptrabove100_sch_g"}},
     {.name = "dw_rep_schoollist_withscrabove40_sch",
      .title = "List of Schools having Student classroom Ratio >40",
      .condition = pupils_per(kClassrooms, "> 40"),
      .sections = kWithRatios,
-     .letterhead = ProductTitle},
+     .letterhead = ProductTitle,
+     .management_list = {.name = "dw_rep_schoollist_withscrabove40_sch_g"}},
     {.name = "dw_rep_schoollist_withscrabove60_sch",
      .title = "List of Schools having Student classroom Ratio >=60",
      .condition = pupils_per(kClassrooms, ">= 60"),
      .sections = kWithRatios,
-     .letterhead = ProductTitle},
+     .letterhead = ProductTitle,
+     .management_list = {.name = "dw_rep_schoollist_withscrabove60_sch_g"}},
     {.name = "dw_rep_schoollist_withtch_sch",
      .title = "List of Schools with information on Enrolment/Teacher/Classrooms",
      .sections = kWithRatios,
-     .letterhead = ProductTitle},
+     .letterhead = ProductTitle,
+     .management_list = {.name = "dw_rep_schoollist_withtch_sch_g"}},
     {.name = "dw_rep_schoollist_byinstrdays_sch",
      .title = "List of Schools with number of instructional days",
      .joins = "Palko_BldEqp Palko_Master",
      .sections = with_days("Palko_Master.WorkDays"),
-     .letterhead = ProductTitle},
+     .letterhead = ProductTitle,
+     .management_list = {.name = "dw_rep_schoollist_byinstrdays_sch_g"}},
     {.name = "dw_rep_schoollist_byinstrdays_pr_sch",
      .title = "List of Schools with number of instructional days - Primary",
      .joins = "Palko_BldEqp Palko_Master Palko_RteInfo",
      .sections = with_days("Palko_RteInfo.WorkDays_Pr"),
-     .letterhead = ProductTitle},
+     .letterhead = ProductTitle,
+     .management_list = {.name = "dw_rep_schoollist_byinstrdays_pr_sch_g"}},
     {.name = "dw_rep_schoollist_byinstrdays_upr_sch",
      .title = "List of Schools with number of instructional days - Upper Primary",
      .joins = "Palko_BldEqp Palko_Master Palko_RteInfo",
      .sections = with_days("Palko_RteInfo.WorkDays_UPr"),
-     .letterhead = ProductTitle},
+     .letterhead = ProductTitle,
+     .management_list = {.name = "dw_rep_schoollist_byinstrdays_upr_sch_g"}},
     {.name = "dw_rep_schoollist_bybldblock_sch",
      .title = "List of Schools by type of building blocks",
      .keys = kRegister,
-     .sections = Sections{kBuildingBlocks} + kFigures},
+     .sections = Sections{kBuildingBlocks} + kFigures,
+     .management_list = {.name = "dw_rep_schoollist_bybldblock_sch_g"}},
     {.name = "dw_rep_schoollist_byage_sch",
      .title = "List of Schools by Age of school",
      .joins = "Palko_BldEqp Palko_Master",
      .keys = kRegister,
-     .sections = kWithAge},
+     .sections = kWithAge,
+     .management_list = {.name = "dw_rep_schoollist_byage_sch_g"}},
     {.name = "dw_rep_schoollist_estd1994_sch",
      .title = "List of Schools Established since 1994",
      .joins = "Palko_BldEqp Palko_Master",
      .condition = "Nvl( Palko_Master.EstdYear, 0 ) >= 1994",
      .keys = kRegister,
-     .sections = kWithAge},
+     .sections = kWithAge,
+     .management_list = {.name = "dw_rep_schoollist_estd1994_sch_g"}},
     {.name = "dw_rep_schoollist_bywater_sch",
      .title = "List of Schools by type of drinking water facility",
      .joins = "Palko_BldEqp Palko_Master Palko_BldEqp09",
      .keys = kRegister,
-     .sections = kWithWater},
+     .sections = kWithWater,
+     .management_list = {.name = "dw_rep_schoollist_bywater_sch_g"}},
     {.name = "dw_rep_schoollist_fac_sch",
      .title = "List of Operational Schools with Facilities Information",
      .joins = "Palko_BldEqp Palko_BldEqp09 Palko_Mdm",
      .codes = kCodeItems,
      .sections = kWithFacilities,
-     .letterhead = TitleAndPicture},
+     .letterhead = TitleAndPicture,
+     .management_list = {.name = "dw_rep_schoollist_fac_sch_g"}},
     {.name = "dw_rep_schoollist_wo_bldg_sch",
      .title = "List of Schools not having School Building",
-     .condition = "Nvl( Palko_BldEqp.BldStatus, 9 ) In (5, 9)"},
+     .condition = "Nvl( Palko_BldEqp.BldStatus, 9 ) In (5, 9)",
+     .management_list = {.name = "dw_rep_schoollist_wo_bldg_sch_g"}},
     {.name = "dw_rep_schoollist_wo_toiletb_dst",
      .title = "List of Schools not having Boys Toilets",
      .second_title = "( i n   B o y s   &&   C o - E d u c a t i o n a l   s c h o o l s   o n l y )",
      .joins = "Palko_BldEqp Palko_BldEqp09",
      .condition = "Nvl( Palko_BldEqp09.ToiletB, 0 ) = 0 And Palko_KeyVar.SchType In (1, 3)",
-     .letterhead = ProductTitle},
+     .letterhead = ProductTitle,
+     .management_list = {.name = "dw_rep_schoollist_wo_toiletb_dst_g"}},
     {.name = "dw_rep_schoollist_wo_toiletg_dst",
      .title = "List of Schools not having Girls Toilets",
      .second_title = "( i n   G i r l s   &&   C o - E d u c a t i o n a l   s c h o o l s   o n l y )",
      .condition = "Nvl( Palko_BldEqp.Toilet_G, 0 ) = 0 And Palko_KeyVar.SchType In (2, 3)",
      .status = kOperationalOrUnknown,
-     .twin = Twin::StrictStatus},
+     .management_list = {.name = "dw_rep_schoollist_wo_toiletg_dst_g", .change = operational_only}},
     {.name = "dw_rep_schoollist_condofcls_dst",
      .title = "List of Operational Schools with Condition of Classrooms",
      .status = kOperationalOrUnknown,
-     .sections = kWithCondition,
-     .twin = Twin::None},
+     .sections = kWithCondition},
     {.name = "dw_rep_schoollist_wo_bbank_dst",
      .title = "List of Schools not having Book Bank / Library / Reading Corner",
      .condition = "Nvl( Palko_BldEqp.BookBank_Yn, 9 ) In (2, 9)",
-     .status = kOperationalOrUnknown,
-     .twin = Twin::None},
+     .status = kOperationalOrUnknown},
     {.name = "dw_rep_schoollist_wo_hmroom_dst",
      .title = "List of Schools not Having Seperate Room for Head Master",
      .joins = "Palko_BldEqp09",
      .condition = "Nvl( Palko_BldEqp09.HMRoom_YN, 9 ) In (2, 9)",
-     .status = kOperationalOrUnknown,
-     .twin = Twin::None},
+     .status = kOperationalOrUnknown},
     {.name = "dw_rep_schwithoutfurnstulist_dst",
      .title = "List of Schools not having Furniture for students",
      .condition = "Nvl( Palko_BldEqp.FurnStu, 9 ) In (3, 9)",
-     .status = kOperationalOrUnknown,
-     .twin = Twin::None},
+     .status = kOperationalOrUnknown},
 };
 
 Pieces area_heading(Content label, const char* code, const char* name, Font name_font) {
@@ -305,9 +324,10 @@ Definition school_list(const SchoolList& list, const Filters& filters) {
   return TableReport{list.name, query, page, list_table(own.columns)}.build();
 }
 
-Definition twin_of(SchoolList list) {
-  list.name += "_g";
-  if (list.twin == Twin::StrictStatus) list.status = kOperational;
+Definition for_managements(SchoolList list) {
+  const ManagementList<SchoolList> variant = list.management_list;
+  list.name = named_as(kManagementListName, list.name, variant.name);
+  if (variant.change) variant.change(list);
   return school_list(list, kManagementList);
 }
 
@@ -382,7 +402,7 @@ std::vector<Definition> school_lists() {
   std::vector<Definition> all{closed_schools(), schools_without_cluster()};
   for (const SchoolList& list : kSchoolLists) {
     all.push_back(school_list(list, {}));
-    if (list.twin != Twin::None) all.push_back(twin_of(list));
+    if (!list.management_list.name.empty()) all.push_back(for_managements(list));
   }
   return all;
 }

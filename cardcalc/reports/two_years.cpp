@@ -1,6 +1,6 @@
 #include "cardcalc/reports/two_years.h"
 
-#include "cardcalc/reports/counts/counts.h"
+#include "reportfamilies/counts/counts.h"
 #include "reportkit/district.h"
 
 namespace palko::reportkit {

@@ -1,8 +1,8 @@
 #include "catalogview/reports/counts.h"
 
-#include "cardcalc/reports/counts/counts.h"
-#include "cardcalc/reports/counts/establishment.h"
-#include "cardcalc/reports/counts/matrices.h"
+#include "reportfamilies/counts/counts.h"
+#include "reportfamilies/counts/establishment.h"
+#include "reportfamilies/counts/matrices.h"
 
 namespace palko::reportkit {
 namespace {

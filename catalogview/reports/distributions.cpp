@@ -2,20 +2,50 @@
 
 #include <algorithm>
 
-#include "cardcalc/reports/building_codes.h"
-#include "cardcalc/reports/facility.h"
-#include "cardcalc/reports/ranges.h"
 #include "platform/runtime/text.h"
+#include "reportfamilies/building_codes.h"
+#include "reportfamilies/facility.h"
+#include "reportfamilies/ranges.h"
+#include "reportkit/packer/naming.h"
 
 namespace palko::reportkit {
 namespace {
 
-constexpr const char* kShared =
-    "dw_rep_schwith{0femtch,1classroom,1teacher,enrless50,ptrmore100}_dst "
-    "dw_rep_schwith{,out}{bboard,comp,electricity,pground,ramps,water}_dst "
-    "dw_rep_schwithout{bldg,classroom,teacher}_dst dw_rep_schby{cls,enr,scr,water}_dst";
-// Carried with "dw_srep_" in the place of "dw_rep_".
-constexpr const char* kSharedAsSecondary = "dw_rep_schby{age,bldstatus,bndrywall,cls,enr}_dst";
+// The members of the shared families that this library carries as they are.
+const char* const kShared[] = {"dw_rep_schwith0femtch_dst",
+                               "dw_rep_schwith1classroom_dst",
+                               "dw_rep_schwith1teacher_dst",
+                               "dw_rep_schwithenrless50_dst",
+                               "dw_rep_schwithptrmore100_dst",
+                               "dw_rep_schwithbboard_dst",
+                               "dw_rep_schwithcomp_dst",
+                               "dw_rep_schwithelectricity_dst",
+                               "dw_rep_schwithpground_dst",
+                               "dw_rep_schwithramps_dst",
+                               "dw_rep_schwithwater_dst",
+                               "dw_rep_schwithoutbboard_dst",
+                               "dw_rep_schwithoutcomp_dst",
+                               "dw_rep_schwithoutelectricity_dst",
+                               "dw_rep_schwithoutpground_dst",
+                               "dw_rep_schwithoutramps_dst",
+                               "dw_rep_schwithoutwater_dst",
+                               "dw_rep_schwithoutbldg_dst",
+                               "dw_rep_schwithoutclassroom_dst",
+                               "dw_rep_schwithoutteacher_dst",
+                               "dw_rep_schbycls_dst",
+                               "dw_rep_schbyenr_dst",
+                               "dw_rep_schbyscr_dst",
+                               "dw_rep_schbywater_dst"};
+
+// And those that it carries under its own name.
+struct Copy {
+  const char *member, *name;
+};
+const Copy kCopies[] = {{"dw_rep_schbyage_dst", "dw_srep_schbyage_dst"},
+                        {"dw_rep_schbybldstatus_dst", "dw_srep_schbybldstatus_dst"},
+                        {"dw_rep_schbybndrywall_dst", "dw_srep_schbybndrywall_dst"},
+                        {"dw_rep_schbycls_dst", "dw_srep_schbycls_dst"},
+                        {"dw_rep_schbyenr_dst", "dw_srep_schbyenr_dst"}};
 
 constexpr const char* kBoysSchools =
     "( i n   B o y s    o n l y    &&   C o - E d u c a t i o n a l   s c h o o l s   o n l y )";
@@ -66,14 +96,15 @@ std::vector<FacilityReport> own_facility_members() {
 }
 
 // Here the toilet columns are always numbers of toilets, as in cardcalc's "09" members.
-FacilityReport counting_toilets(const std::string& name) {
-  FacilityReport member = facility_member(replace_all(name, "_dst", "09_dst"));
+FacilityReport counting_toilets(const std::string& counted, const std::string& name) {
+  FacilityReport member = facility_member(counted);
   member.name = name;
   return member;
 }
 
 std::vector<FacilityReport> changed_facility_members() {
-  FacilityReport no_toilets = counting_toilets("dw_rep_schwithouttoiletg_dst");
+  FacilityReport no_toilets =
+      counting_toilets("dw_rep_schwithouttoiletg09_dst", "dw_rep_schwithouttoiletg_dst");
   no_toilets.title += kNorCommonToilets;
   no_toilets.predicate =
       "( Nvl( Palko_BldEqp.Toilet_G, 0 ) = 0 And Nvl( Palko_BldEqp.Toilet_C, 0 ) = 0 And Palko_KeyVar.SchType In (2, 3) )";
@@ -84,8 +115,9 @@ std::vector<FacilityReport> changed_facility_members() {
   crowded.title = "Distribution of Schools Having Student Classroom Ratio > 40";
   crowded.predicate = crowding_predicate(kClassrooms, "> 40");
 
-  return {counting_toilets("dw_rep_schwithtoiletc_dst"), counting_toilets("dw_rep_schwithouttoiletc_dst"),
-          counting_toilets("dw_rep_schwithtoiletg_dst"), no_toilets, crowded};
+  return {counting_toilets("dw_rep_schwithtoiletc09_dst", "dw_rep_schwithtoiletc_dst"),
+          counting_toilets("dw_rep_schwithouttoiletc09_dst", "dw_rep_schwithouttoiletc_dst"),
+          counting_toilets("dw_rep_schwithtoiletg09_dst", "dw_rep_schwithtoiletg_dst"), no_toilets, crowded};
 }
 
 Definition ratio_in_six_classes() {
@@ -110,11 +142,11 @@ std::vector<Definition> catalogue_distribution_reports() {
   for (const FacilityReport& member : own_facility_members() + changed_facility_members())
     all.push_back(facility_report(member).build());
 
-  const Names shared = expand(kShared), secondary = expand(kSharedAsSecondary);
   for (Definition& definition : facility_reports() + range_reports() + building_code_reports()) {
-    if (std::ranges::count(shared, definition.name)) all.push_back(definition);
-    if (!std::ranges::count(secondary, definition.name)) continue;
-    definition.name = replace_all(definition.name, "dw_rep_", "dw_srep_");
+    if (std::ranges::count(kShared, definition.name)) all.push_back(definition);
+    const auto copy = std::ranges::find(kCopies, definition.name, &Copy::member);
+    if (copy == std::end(kCopies)) continue;
+    definition.name = named_as(kCatalogueFormName, definition.name, copy->name);
     all.push_back(definition);
   }
   return all;

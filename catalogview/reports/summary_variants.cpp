@@ -1,15 +1,16 @@
 #include "catalogview/reports/summary_variants.h"
 
-#include "cardcalc/reports/comparison.h"
-#include "cardcalc/reports/no_response.h"
-#include "cardcalc/reports/summary.h"
-#include "platform/runtime/text.h"
+#include "reportfamilies/comparison.h"
+#include "reportfamilies/no_response.h"
+#include "reportfamilies/summary.h"
+#include "reportkit/packer/naming.h"
 
 namespace palko::reportkit {
 namespace {
 
-TableReport with_picture(TableReport report) {
-  report.name = replace_all(report.name, "dw_rep_", "dw_srep_");
+// The catalogue's form, under `name`.
+TableReport with_picture(TableReport report, const std::string& name) {
+  report.name = named_as(kCatalogueFormName, report.name, name);
   report.page.picture = true;
   return report;
 }
@@ -22,7 +23,8 @@ TableReport raised(TableReport report, int units) {
 }
 
 Definition enrolment_teacher_variant() {
-  TableReport report = raised(with_picture(district_report(enrolment_teacher_summary())), 144);
+  TableReport report =
+      raised(with_picture(district_report(enrolment_teacher_summary()), "dw_srep_enrtch_summary_dst"), 144);
   report.page.table_number.width = 668;
   report.page.footer.height = 81;
   return report.build();
@@ -49,8 +51,9 @@ Definition no_response_2010() {
 
 std::vector<Definition> summary_variants() {
   return {enrolment_teacher_variant(),
-          raised(with_picture(enrolment_comparison(Stages::Without)), 132).build(),
-          with_picture(key_variable_comparison(Habitations::With)).build(), no_response_2010()};
+          raised(with_picture(enrolment_comparison(Stages::Without), "dw_srep_enr_compare_dst"), 132).build(),
+          with_picture(key_variable_comparison(Habitations::With), "dw_srep_keyvar_compare_dst").build(),
+          no_response_2010()};
 }
 
 }  // namespace palko::reportkit

@@ -1,4 +1,5 @@
 #include "hamletview/reports/families.h"
+#include "reportkit/packer/naming.h"
 #include "reportkit/table.h"
 
 namespace palko::reportkit {
@@ -6,10 +7,16 @@ namespace {
 
 enum class Level { District, Block };
 
+// The table at one level: its name, and the title's second line.
+struct AtLevel {
+  const char *name, *title_line;
+};
+
+// The block level is named as the district level, with "dw_b_" in the place of "dw_d_".
 struct AreaTable {
-  const char *topic, *source;
+  const char* source;
   std::string title;
-  const char *district_level, *block_level;  // the title's second line
+  AtLevel districts, blocks;
   const char* report_code;
   const char *state_caption = "State :", *district_caption = "District :", *year_caption = "Year :";
   const char* district_argument = "TDISTCD";
@@ -25,7 +32,8 @@ TableReport area_table(const AreaTable& table, Level level) {
   const std::string district = "Substr( " + source + ".VilCd, 1, 4 )";
   const std::string area = blocks ? "Substr( " + source + ".VilCd, 1, 6 )" : district;
 
-  TableReport report{.name = std::string(blocks ? "dw_b_" : "dw_d_") + table.topic};
+  TableReport report{.name = blocks ? named_as(kBlockLevelName, table.districts.name, table.blocks.name)
+                                    : table.districts.name};
   Query& query = report.query;
   CaptionLine captions{area_caption(table.state_caption, "stat_t")};
   if (blocks) {
@@ -43,7 +51,7 @@ TableReport area_table(const AreaTable& table, Level level) {
               source + ".Ac_Year = :GYear"});
 
   captions.push_back(fixed_caption(table.year_caption, value_of("GYear"), 450));
-  report.page = village_page(table.title + "\r" + (blocks ? table.block_level : table.district_level),
+  report.page = village_page(table.title + "\r" + (blocks ? table.blocks : table.districts).title_line,
                              captions, table.report_code);
   report.table.columns = {label(blocks ? "Block" : "District", "area_name", 900)};
   report.table.summary =
@@ -98,11 +106,10 @@ Definition population() {
 
 Definition habitations(Level level) {
   TableReport report =
-      area_table({.topic = "hab",
-                  .source = "Palko_VilMaster",
+      area_table({.source = "Palko_VilMaster",
                   .title = "Habitations with and without primary and upper primary facilities ",
-                  .district_level = "(District level)",
-                  .block_level = "(Block level)",
+                  .districts = {"dw_d_hab", "(District level)"},
+                  .blocks = {"dw_b_hab", "(Block level)"},
                   .report_code = "[ VIL-03 ]",
                   .district_argument = "tdistcd",
                   .unnamed_areas = true,
@@ -120,12 +127,11 @@ Definition habitations(Level level) {
 
 Definition pre_primary(Level level) {
   TableReport report = area_table(
-      {.topic = "ppf",
-       .source = "Palko_VilPpf",
+      {.source = "Palko_VilPpf",
        .title =
            "P r e - p r i m a r y   e d u c a t i o n   f a c i l i t i e s ,   e n r o l m e n t   a n d   t e a c h e r s  ",
-       .district_level = " ( D i s t r i c t   l e v e l )",
-       .block_level = " ( B l o c k  l e v e l )",
+       .districts = {"dw_d_ppf", " ( D i s t r i c t   l e v e l )"},
+       .blocks = {"dw_b_ppf", " ( B l o c k  l e v e l )"},
        .report_code = "[VIL-04 ]"},
       level);
   report.query.select({number_item("Sum( Enrol_B )", "ctotb"), number_item("Sum( Enrol_G )", "ctotg"),
@@ -156,11 +162,10 @@ Definition pre_primary(Level level) {
 
 Definition centres(Level level) {
   TableReport report = area_table(
-      {.topic = "nfe",
-       .source = "Palko_VilNfe",
+      {.source = "Palko_VilNfe",
        .title = "N F E / A S / E G S   f a c i l i t i e s ,   e n r o l m e n t   a n d   t e a c h e r s  ",
-       .district_level = "( D i s t r i c t   l e v e l ) ",
-       .block_level = "( B l o c k  l e v e l ) ",
+       .districts = {"dw_d_nfe", "( D i s t r i c t   l e v e l ) "},
+       .blocks = {"dw_b_nfe", "( B l o c k  l e v e l ) "},
        .report_code = "[ VIL-05 ]",
        .year_caption = "Year : "},
       level);
@@ -186,11 +191,10 @@ Definition centres(Level level) {
 
 Definition out_of_school(Level level) {
   TableReport report =
-      area_table({.topic = "neverenrol",
-                  .source = "Palko_VilHhld",
+      area_table({.source = "Palko_VilHhld",
                   .title = "N e v e r   e n r o l l e d   a n d   d r o p o u t   c h i l d r e n  ",
-                  .district_level = "(D i s t r i c t   l e v e l ) ",
-                  .block_level = "(B l o c k   l e v e l ) ",
+                  .districts = {"dw_d_neverenrol", "(D i s t r i c t   l e v e l ) "},
+                  .blocks = {"dw_b_neverenrol", "(B l o c k   l e v e l ) "},
                   .report_code = "[VIL -06]",
                   .state_caption = "State",
                   .district_caption = "District ",

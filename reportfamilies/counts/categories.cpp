@@ -1,5 +1,5 @@
 // Schools by category, management or type.
-#include "cardcalc/reports/counts/counts.h"
+#include "reportfamilies/counts/counts.h"
 
 namespace palko::reportkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "cardcalc/reports/building_codes.h"
+#include "reportfamilies/building_codes.h"
 
 #include <algorithm>
 
@@ -8,10 +8,17 @@
 namespace palko::reportkit {
 namespace {
 
+// The reports of an attribute, by district or for the state, each with its time series.
+struct Level {
+  std::string name{};
+  TimeSeries<DistrictReport> time_series{};
+};
+
 struct Attribute {
-  std::string code;  // the column of `Palko_BldEqp`; its code table and the reports are named after it
+  std::string code;  // the column of `Palko_BldEqp`, after which its code table is named
   std::string by;    // ends the title
   std::string heading, two_line_heading;
+  Level by_district{}, for_state{};
   bool district_state_name = true;   // in the single-year report by district
   bool district_state_total = true;  // likewise
 
@@ -20,29 +27,47 @@ struct Attribute {
 };
 
 const Attribute kAttributes[] = {
-    {"Water", "source of Drinking Water", "Source of Drinking Water", "Source of\rDrinking Water"},
+    {.code = "Water",
+     .by = "source of Drinking Water",
+     .heading = "Source of Drinking Water",
+     .two_line_heading = "Source of\rDrinking Water",
+     .by_district = {.name = "dw_rep_schbywater_dst", .time_series = {.name = "dw_rep_schbywater_dst_ts"}},
+     .for_state = {.name = "dw_rep_schbywater_state_dst",
+                   .time_series = {.name = "dw_rep_schbywater_state_dst_ts"}}},
     {.code = "BldStatus",
      .by = "type of Building Status",
      .heading = "Building Status",
      .two_line_heading = "Building\rStatus",
+     .by_district = {.name = "dw_rep_schbybldstatus_dst",
+                     .time_series = {.name = "dw_rep_schbybldstatus_dst_ts"}},
+     .for_state = {.name = "dw_rep_schbybldstatus_state_dst",
+                   .time_series = {.name = "dw_rep_schbybldstatus_state_dst_ts"}},
      .district_state_name = false},
     {.code = "BndryWall",
      .by = "type of Boundary Wall",
      .heading = "Type of Boundary Wall",
      .two_line_heading = "Type of\rBoundary Wall",
+     .by_district = {.name = "dw_rep_schbybndrywall_dst",
+                     .time_series = {.name = "dw_rep_schbybndrywall_dst_ts"}},
+     .for_state = {.name = "dw_rep_schbybndrywall_state_dst",
+                   .time_series = {.name = "dw_rep_schbybndrywall_state_dst_ts"}},
      .district_state_total = false},
 };
 
-DistrictReport split_by_code(const Attribute& attribute, const std::string& level, Filters filters) {
+// The level's report, or with `series` its time series.
+DistrictReport split_by_code(const Attribute& attribute, const Level& level,
+                             const TimeSeries<DistrictReport>* series = nullptr) {
   const std::string& code = attribute.code;
-  return {.name = "dw_rep_schby" + to_lower(code) + level + (filters.year ? "" : "_ts"),
-          .titles = {title("Distribution of Schools by " + attribute.by)},
-          .filters = filters,
-          .joins = {inner("Palko_BldEqp")},
-          .school_items = standard_school_items() + decimal_item("Palko_BldEqp." + code, code),
-          .figures = Items{decimal_item("AnaRepByMCR." + code).key(),
-                           text_item("Palko_" + code + "." + code + "_Desc", 75).key()} +
-                     standard_figures()};
+  DistrictReport report{.name = level.name,
+                        .titles = {title("Distribution of Schools by " + attribute.by)},
+                        .joins = {inner("Palko_BldEqp")},
+                        .school_items = standard_school_items() + decimal_item("Palko_BldEqp." + code, code),
+                        .figures = Items{decimal_item("AnaRepByMCR." + code).key(),
+                                         text_item("Palko_" + code + "." + code + "_Desc", 75).key()} +
+                                   standard_figures()};
+  if (!series) return report;
+  if (series->change) series->change(report);
+  return time_series(report, series->name, series->years);
 }
 
 // The template with the code table joined. The columns before the figures are the caller's to add.
@@ -61,7 +86,7 @@ Column labels(const Attribute& attribute, Content heading, int width) {
 }
 
 Definition by_district(const Attribute& attribute) {
-  DistrictReport district = split_by_code(attribute, "_dst", {});
+  DistrictReport district = split_by_code(attribute, attribute.by_district);
   district.state_name = attribute.district_state_name;
   TableReport report = labelled(attribute, district);
   // The group headers show the district above the labels, so its heading stands beside theirs.
@@ -77,7 +102,8 @@ Definition by_district(const Attribute& attribute) {
 }
 
 Definition by_district_and_year(const Attribute& attribute) {
-  TableReport report = labelled(attribute, split_by_code(attribute, "_dst", kTimeSeries));
+  TableReport report = labelled(
+      attribute, split_by_code(attribute, attribute.by_district, &attribute.by_district.time_series));
   report.table.columns = Columns{label("District Name", "", 310), label("Academic\rYear", "", 229),
                                  labels(attribute, attribute.two_line_heading, 700)} +
                          standard_columns();
@@ -88,8 +114,8 @@ Definition by_district_and_year(const Attribute& attribute) {
   return report.build();
 }
 
-Definition for_state(const Attribute& attribute, Filters filters) {
-  const DistrictReport district = split_by_code(attribute, "_state_dst", filters);
+Definition for_state(const Attribute& attribute, const TimeSeries<DistrictReport>* series = nullptr) {
+  const DistrictReport district = split_by_code(attribute, attribute.for_state, series);
   TableReport report = labelled(attribute, district);
   Query& query = report.query;
   Query schools = school_view(district);
@@ -102,7 +128,7 @@ Definition for_state(const Attribute& attribute, Filters filters) {
   });
   std::erase(query.sort, kDistrictName);
 
-  if (filters.year) {
+  if (!series) {
     report.table.columns = Columns{labels(attribute, attribute.heading, 1047)} + standard_columns();
     report.table.summary = total_line("State Total");
   } else {
@@ -120,8 +146,8 @@ Definition for_state(const Attribute& attribute, Filters filters) {
 std::vector<Definition> building_code_reports() {
   std::vector<Definition> all;
   for (const Attribute& attribute : kAttributes)
-    all.insert(all.end(), {by_district(attribute), by_district_and_year(attribute), for_state(attribute, {}),
-                           for_state(attribute, kTimeSeries)});
+    all.insert(all.end(), {by_district(attribute), by_district_and_year(attribute), for_state(attribute),
+                           for_state(attribute, &attribute.for_state.time_series)});
   return all;
 }
 

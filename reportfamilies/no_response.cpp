@@ -1,4 +1,4 @@
-#include "cardcalc/reports/no_response.h"
+#include "reportfamilies/no_response.h"
 
 #include "reportkit/district.h"
 

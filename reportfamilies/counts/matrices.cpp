@@ -1,4 +1,4 @@
-#include "cardcalc/reports/counts/matrices.h"
+#include "reportfamilies/counts/matrices.h"
 
 namespace palko::reportkit {
 namespace {

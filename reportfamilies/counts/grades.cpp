@@ -1,6 +1,6 @@
 // Schools by grade. A school without a grade row is in none of these reports.
-#include "cardcalc/reports/counts/counts.h"
 #include "platform/runtime/text.h"
+#include "reportfamilies/counts/counts.h"
 
 namespace palko::reportkit {
 namespace {

@@ -2,9 +2,13 @@
 // district reports, each with its time series.
 #pragma once
 
-#include "cardcalc/reports/counts/counts.h"
+#include "reportfamilies/counts/counts.h"
 
 namespace palko::reportkit {
+
+// How a time series lays out its table: under a header for each district, or as the single year's table
+// with the year at the right, and its total line.
+enum class SeriesTable { ByDistrict, YearAtRight };
 
 struct Establishment {
   const char* name;
@@ -13,9 +17,8 @@ struct Establishment {
   bool total_last = true;
   bool enrolment = true;
   bool without_building = false;
-  bool state_name_in_twin = false;
-  bool twin_sorts_years = true;
-  bool twin_keeps_table = false;  // with the year at the right, and the total line
+  TimeSeries<DistrictReport> time_series{};
+  SeriesTable time_series_table = SeriesTable::ByDistrict;
 };
 
 // The member's report for one year.

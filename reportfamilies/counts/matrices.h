@@ -1,7 +1,7 @@
 // The facility matrices: for each facility, the schools that have it or the schools that don't.
 #pragma once
 
-#include "cardcalc/reports/counts/counts.h"
+#include "reportfamilies/counts/counts.h"
 
 namespace palko::reportkit {
 

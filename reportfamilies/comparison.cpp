@@ -1,7 +1,7 @@
-#include "cardcalc/reports/comparison.h"
+#include "reportfamilies/comparison.h"
 
-#include "cardcalc/reports/key_variables.h"
 #include "platform/runtime/text.h"
+#include "reportfamilies/key_variables.h"
 #include "reportkit/district.h"
 
 namespace palko::reportkit {

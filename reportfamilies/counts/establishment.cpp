@@ -1,20 +1,27 @@
-#include "cardcalc/reports/counts/establishment.h"
+#include "reportfamilies/counts/establishment.h"
 
 namespace palko::reportkit {
 namespace {
 
-constexpr Establishment kMembers[] = {
-    {.name = "dw_rep_schestd1994_dst", .total_last = false, .twin_keeps_table = true},
-    {.name = "dw_rep_schestd1994_withbldg_dst", .state_name = false},
+void show_state_name(DistrictReport& report) { report.state_name = true; }
+
+const Establishment kMembers[] = {
+    {.name = "dw_rep_schestd1994_dst",
+     .total_last = false,
+     .time_series = {.name = "dw_rep_schestd1994_dst_ts"},
+     .time_series_table = SeriesTable::YearAtRight},
+    {.name = "dw_rep_schestd1994_withbldg_dst",
+     .state_name = false,
+     .time_series = {.name = "dw_rep_schestd1994_withbldg_dst_ts"}},
     {.name = "dw_rep_schbyestd1994bldg_dst",
      .title = "Distribution of Schools Established Since 1994 && Not Having Building",
      .without_building = true,
-     .twin_sorts_years = false},
+     .time_series = {.name = "dw_rep_schbyestd1994bldg_dst_ts", .years = YearOrder::AsRetrieved}},
     {.name = "dw_rep_schbyrururbestd1994_dst",
      .title = "Distribution of Schools by Rural / Urban Location && Established Since 1994",
      .state_name = false,
      .enrolment = false,
-     .state_name_in_twin = true},
+     .time_series = {.name = "dw_rep_schbyrururbestd1994_dst_ts", .change = show_state_name}},
 };
 
 Columns by_area(const Names& headings, const std::string& suffix) {
@@ -86,12 +93,12 @@ DistrictReport establishment_counts(const Establishment& member) {
   return report;
 }
 
-Definition twin_of(const Establishment& member) {
-  DistrictReport series = time_series(establishment_counts(member));
-  series.state_name |= member.state_name_in_twin;
-  series.sort_years = member.twin_sorts_years;
+Definition time_series_of(const Establishment& member) {
+  DistrictReport series = establishment_counts(member);
+  if (member.time_series.change) member.time_series.change(series);
+  series = time_series(series, member.time_series.name, member.time_series.years);
   TableReport report = district_report(series);
-  if (member.twin_keeps_table) {
+  if (member.time_series_table == SeriesTable::YearAtRight) {
     const std::vector<Group> by_district = report.table.groups;
     report.table = district_table(series.columns + year_column());
     report.table.groups = by_district;
@@ -107,7 +114,8 @@ Definition establishment_report(const Establishment& member) {
 
 std::vector<Definition> establishment_reports() {
   std::vector<Definition> all;
-  for (const Establishment& member : kMembers) all = all + establishment_report(member) + twin_of(member);
+  for (const Establishment& member : kMembers)
+    all = all + establishment_report(member) + time_series_of(member);
   return all;
 }
 

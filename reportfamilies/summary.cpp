@@ -1,7 +1,8 @@
-#include "cardcalc/reports/summary.h"
+#include "reportfamilies/summary.h"
 
-#include "cardcalc/reports/key_variables.h"
 #include "platform/runtime/text.h"
+#include "reportfamilies/key_variables.h"
+#include "reportkit/packer/naming.h"
 
 namespace palko::reportkit {
 namespace {
@@ -46,16 +47,17 @@ DistrictReport state_summary() {
 }
 
 TableReport ratios_by_year() {
-  TableReport report = district_report(time_series(enrolment_teacher_summary()));
+  TableReport report =
+      district_report(time_series(enrolment_teacher_summary(), "dw_rep_enrtch_summary_dst_ts"));
   report.table.groups[0].header = {{value_of("district_code"), 170}, {value_of(kDistrictName)}};
   return report;
 }
 
 Definition ratios_by_year_and_block() {
-  DistrictReport schools = time_series(enrolment_teacher_summary());
+  DistrictReport schools = time_series(enrolment_teacher_summary(), "dw_rep_enrtch_summary_dst_ts");
   schools.school_items.push_back(text_item("Substr( Palko_KeyVar.SchCd, 1, 6 )", 6, "BlkCd"));
   TableReport report = district_report(schools);
-  report.name += "_mp";
+  report.name = named_as(kByBlockName, report.name, "dw_rep_enrtch_summary_dst_ts_mp");
   report.query.conditions[0] = "Palko_District.DistCd = Substr( Palko_Block.BlkCd, 1, 4 )";
   report.query.select({text_item("Palko_Block.BlkName", 35, "Block_Name").key()})
       .from({"Palko_Block"})
@@ -248,8 +250,9 @@ DistrictReport enrolment_teacher_summary() {
 std::vector<Definition> summary_reports() {
   std::vector<Definition> all{ratios_by_year_and_block()};
   for (const DistrictReport& report :
-       {state_summary(), time_series(state_summary()), enrolment_teacher_summary(), building_blocks(),
-        classroom_condition(), time_series(classroom_condition())}) {
+       {state_summary(), time_series(state_summary(), "dw_rep_statesummary_dst_ts"),
+        enrolment_teacher_summary(), building_blocks(), classroom_condition(),
+        time_series(classroom_condition(), "dw_rep_clroomsbycondition_dst_ts")}) {
     all.push_back(district_report(report).build());
   }
   for (const TableReport& report :

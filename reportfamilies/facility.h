@@ -8,9 +8,6 @@
 
 namespace palko::reportkit {
 
-// The time-series twin of a member.
-enum class Twin { None, Sorted, YearsUnsorted, EmptyYearCaption };
-
 struct FacilityReport {
   std::string name{};
   std::string title{};        // the plain words
@@ -19,7 +16,7 @@ struct FacilityReport {
   bool register_outer = false;
   std::string predicate{};
   bool state_name = true;
-  Twin twin = Twin::Sorted;
+  TimeSeries<TableReport> time_series{};  // its change applies to the finished report
   // For the few members that differ in more: before the template is applied, and after.
   void (*adjust)(DistrictReport&) = nullptr;
   void (*finish)(TableReport&) = nullptr;
@@ -32,7 +29,7 @@ TableReport facility_report(const FacilityReport& member);
 // Schools whose pupils of classes 1 to 12, divided by `divisor`, pass a test such as ">= 60".
 std::string crowding_predicate(const std::string& divisor, const std::string& test);
 
-// Every member and twin.
+// Every member and its time series.
 std::vector<Definition> facility_reports();
 
 }  // namespace palko::reportkit

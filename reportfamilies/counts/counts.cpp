@@ -1,4 +1,4 @@
-#include "cardcalc/reports/counts/counts.h"
+#include "reportfamilies/counts/counts.h"
 
 namespace palko::reportkit {
 

@@ -17,8 +17,6 @@ struct RangeClasses {
   std::string aliases = "Tot_Enr0 TotEnr_{1_20,21_60,61_100,101_140,141_220,221_300,More300}";
 };
 
-enum class RangeVariant { Counts, Percentages, TimeSeries };
-
 struct RangeReport {
   std::string name{};
   std::string by{};  // ends the title
@@ -28,11 +26,10 @@ struct RangeReport {
   bool particulars = false;  // the measure is in `Palko_Master`, not in the analytical summary
   RangeClasses classes{};
   std::string note{};
-  bool percentages = false;  // has a "_p" twin
-  bool sort_years = true;
-  void (*for_all_years)(RangeReport&) = nullptr;  // what else differs in the time series
-  Items extra_figures{};                          // after the classes
+  Items extra_figures{};  // after the classes
   Columns extra_columns{};
+  TimeSeries<RangeReport> time_series{};
+  Percentages percentages{};
 };
 
 inline constexpr const char* kMeasure = "AnaRepByMCR.Total_Enrolment";
@@ -41,9 +38,12 @@ inline constexpr const char* kMeasuredSchool = "AnaRepByMCR.SchCd";
 RangeClasses six_ratio_classes();
 // The member of that name, for a library that states its own version as a difference.
 RangeReport range_member(const std::string& name);
-TableReport range_report(RangeReport member, RangeVariant variant = RangeVariant::Counts);
+// The member's counts. Its time series and its form in percent, which it must have to be asked for.
+TableReport range_report(RangeReport member);
+TableReport range_time_series(RangeReport member);
+TableReport range_percentages(const RangeReport& member);
 
-// Every member and twin.
+// Every member and its variants.
 std::vector<Definition> range_reports();
 
 }  // namespace palko::reportkit
