@@ -36,6 +36,51 @@ TEST_F(Publication, IncentivesArePivotedByStageAndKindAndExistingRowsAreNoFailur
   EXPECT_FALSE(host().flagerror);
 }
 
+// The fields that the patterns spell, numbered on from `next`, so that no two columns hold the same figure.
+Fields numbered(std::string_view patterns, int& next) {
+  Fields fields;
+  for (const std::string& name : expand(patterns)) fields.emplace_back(name, next++);
+  return fields;
+}
+
+Row counting(int first, int count, Row row = {}) {
+  for (int n = 0; n < count; ++n) row.push_back(first + n);
+  return row;
+}
+
+// A source row's figures hold its stage (thousands), its incentive (hundreds) and the place of the group and
+// sex from gen_b to min_g (1 to 10), so that each published column shows where it was read from.
+TEST_F(Publication, EachIncentiveColumnTakesItsOwnStageKindGroupAndSex) {
+  const Names groups = expand("{gen,sc,st,obc,min}_{b,g}");
+  const auto incentive = [&](int stage, int kind) {
+    Fields fields = {{"gradeprupr", stage}, {"incent_type", kind}};
+    for (size_t i = 0; i < groups.size(); ++i)
+      fields.emplace_back(groups[i], 1000 * stage + 100 * kind + static_cast<int>(i) + 1);
+    return fields;
+  };
+  School published = school();
+  for (int stage : {5, 8}) {
+    for (int kind = 1; kind <= 6; ++kind) published.with("Palko_Incentives09", incentive(stage, kind));
+  }
+  // Codes beside those of the stages and incentives.
+  const std::pair<int, int> beside[] = {{4, 5}, {6, 1}, {9, 6}, {5, 0}, {8, 7}};
+  for (const auto& [stage, kind] : beside) published.with("Palko_Incentives09", incentive(stage, kind));
+  const std::string without = school().code;
+
+  f_sch4net_incentives(kYear, "27");
+
+  // The primary stage's first four incentives are published for minorities alone.
+  Row expected = {published.code, kYear};
+  for (int kind = 1; kind <= 4; ++kind) expected = counting(5000 + 100 * kind + 9, 2, expected);
+  for (int kind = 5; kind <= 6; ++kind) expected = counting(5000 + 100 * kind + 1, 10, expected);
+  for (int kind = 1; kind <= 6; ++kind) expected = counting(8000 + 100 * kind + 1, 10, expected);
+  Row none = {without, kYear};
+  none.resize(expected.size());
+  // The table's columns stand in the published order: text, station, uniform, attend, tran, res.
+  EXPECT_EQ(rows("Select * From schdata4net_incent Order By SchCd"), (Rows{expected, none}));
+  EXPECT_THAT(user.messages, IsEmpty());
+}
+
 TEST_F(Publication, AKeyRowRefusedForAnotherReasonRaisesTheFlag) {
   school().with("Palko_Incentives09", {{"gradeprupr", 5}, {"incent_type", 1}});
   native(
@@ -61,6 +106,78 @@ TEST_F(Publication, RightToEducationRowsAreInsertedOnceAndUpdatedOnlyFromBothSou
   f_sch4net_rteinfo("27", kYear);
   EXPECT_THAT(user.titles(), ElementsAre("Test: Error in  UPDATE SMC", "Test: Error in  UPDATE SMC"));
   EXPECT_EQ(host().flagerror, 1);
+}
+
+// Every published column but the year of upgrading copies the column of its name, each source column here
+// holding a figure of its own.
+TEST_F(Publication, EachRightToEducationColumnCopiesItsOwnSource) {
+  int next = 1;
+  Fields answers = numbered(
+      "WorkDays_{Pr,UPr} SchHrsChild_{Pr,UPr} SchHrsTch_{Pr,UPr} Cce_YN Pcr_Maintained Pcr_Shared "
+      "WSec25p_Applied WSec25p_Enrolled AidRecd StuAdmitted Smc_YN SmcMem_{M,F} SmsParents_{M,F} "
+      "SmcNomLocal_{M,F} SmcMeetings SmcSdp_YN SmsChildRec_YN SmcBankAc_YN "
+      "SplTrg_Cy_Enrolled_{B,G} SplTrg_Cy_Provided_{B,G} SplTrg_Py_Enrolled_{B,G} SplTrg_Py_Provided_{B,G} "
+      "SplTrg_By SplTrg_Place SplTrg_Type SplTrg_TotEv SplTrg_EvTrnd SplTrg_Material_YN "
+      "TxtBkRecd_YN TxtBkMnth TxtBkYear AcStartMnth",
+      next);
+  answers.insert(
+      answers.end(),
+      {{"SmcBank", "BANK"}, {"SmcBankBranch", "BRANCH"}, {"SmcAcNo", "0042"}, {"IfscCode", "IFSC7"}});
+  const Fields master = numbered(
+      "Anganwadi_Stu Anganwadi_Tch Anganwadi_YN ApproachByRoad CwsnSch_YN LatDeg LatMin LatSec LonDeg LonMin "
+      "LonSec NtPosn_HSec NtPosn_Sec NtSanct_HSec NtSanct_Sec ParaPosn_HSec ParaPosn_Sec ParaSanct_Ele "
+      "ParaSanct_HSec ParaSanct_Pr ParaSanct_Sec TchPara_UPr TchPart_UPr TchPosn_HSec TchPosn_Sec "
+      "TchRegu_UPr TchSanct_HSec TchSanct_Pr TchSanct_Sec VisitsRtCwsn YearRecog",
+      next);
+  const Fields meals = numbered(
+      "Benefitted_Boys Benefitted_Girls Cook_F Cook_M Days_WithFood Inspect_Cm Inspect_So KitDevGrant_YN "
+      "KitShed Mdm_Maintainer MealServed MealsInSch",
+      next);
+  ASSERT_EQ(answers.size() + master.size() + meals.size(), 46 + 31 + 12);
+  school().with("Palko_RteInfo", answers).with("Palko_Master09", master).with("Palko_Mdm", meals);
+
+  f_sch4net_rteinfo("27", kYear);
+  f_sch4net_rte(kYear, "27");
+
+  Fields expected = answers;
+  expected.insert(expected.end(), master.begin(), master.end());
+  expected.insert(expected.end(), meals.begin(), meals.end());
+  expected.emplace_back("YearUpgrd", 0);
+  Names names;
+  Row values;
+  for (const auto& [name, value] : expected) {
+    names.push_back(name);
+    values.push_back(value);
+  }
+  EXPECT_EQ(row("Select " + listed(names) + " From DATA4NET_RTE"), values);
+  // Two keys and the figures above: the table has no column that the functions leave out.
+  EXPECT_EQ(row("Select * From DATA4NET_RTE").size(), 2 + expected.size());
+  EXPECT_FALSE(host().flagerror);
+}
+
+// Each class and material in a column of its own: a figure holds its material (hundreds) and its class.
+TEST_F(Publication, EachTextbookColumnTakesItsOwnClassAndMaterial) {
+  School published = school();
+  for (int item = 1; item <= 3; ++item) {
+    Fields classes = {{"ItemId", item}};
+    for (int grade = 1; grade <= 12; ++grade)
+      classes.emplace_back("C" + std::to_string(grade), 100 * item + grade);
+    published.with("Palko_TxtBkTleSports", classes);
+  }
+  // A material beside the three.
+  int next = 1;
+  Fields other = numbered("C{1..12}", next);
+  other.emplace_back("ItemId", 4);
+  published.with("Palko_TxtBkTleSports", other);
+
+  f_sch4net_txtbktlesports(kYear, "27");
+
+  Row expected = {published.code, kYear};
+  for (int grade = 1; grade <= 12; ++grade) {
+    for (int item = 1; item <= 3; ++item) expected.push_back(100 * item + grade);
+  }
+  // The columns stand by class, and within one by textbooks, equipment and sports material.
+  EXPECT_EQ(row("Select * From DATA4NET_TXTBK"), expected);
 }
 
 TEST_F(Publication, EveryStateGetsTextbookRowsButOnlyOneItsFigures) {

@@ -130,6 +130,47 @@ TEST_F(CardFigures, KeyDataSplitsByManagementAndAreaAndNeedsCompleteEnrolment) {
   EXPECT_EQ(figures("Enr_Govt9 Enr_Pvt1"), (Row{0, 0}));
 }
 
+// Every column of the ten families, each with its own figure. Category k's i-th place (1 to 5, then 9) has i
+// government schools in the country and one in town, and 7 - i private ones in the country and one in town;
+// each kind of school has its own enrolment and number of teachers, and every management and area code of its
+// group takes a turn. The codes of no group, and the categories without columns, would show in any figure.
+TEST_F(CardFigures, KeyDataFillsEachColumnOfEachFamily) {
+  const int categories[] = {1, 2, 3, 4, 5, 9};
+  const Value government[] = {1, 2, 3, 6, 9}, privately_run[] = {4, 5}, town[] = {2, 9, kNull};
+  size_t turn = 0;
+  const auto add = [&](const SchoolKeys& keys, int pupils_a_class, int teachers) {
+    auto school = census.school(keys).enrolment(each(kClasses, pupils_a_class));
+    for (int n = 0; n < teachers; ++n) school.teacher();
+  };
+  for (int i = 1; i <= 6; ++i) {
+    const Value category = categories[i - 1];
+    for (int n = 0; n < i; ++n, ++turn) add({.cat = category, .mgt = government[turn % 5]}, 1, 1);
+    add({.cat = category, .mgt = government[i % 5], .area = town[i % 3]}, 100, 2);
+    for (int n = 0; n < 7 - i; ++n, ++turn) add({.cat = category, .mgt = privately_run[turn % 2]}, 10, 2);
+    add({.cat = category, .mgt = privately_run[i % 2], .area = town[i % 3]}, 1000, 5);
+  }
+  const Value no_group[] = {0, 7, 8, 10, 97, 98, kNull}, no_column[] = {0, 6, 7, 8, 10, kNull};
+  for (const Value& management : no_group) add({.mgt = management}, 10000, 1);
+  for (const Value& category : no_column) {
+    add({.cat = category}, 10000, 1);
+    add({.cat = category, .mgt = 4}, 10000, 1);
+  }
+
+  f_keydata();
+
+  EXPECT_EQ(figures("SchGovt{1..5,9}"), (Row{2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(figures("Sch_R_Govt{1..5,9}"), (Row{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(figures("SchPvt{1..5,9}"), (Row{7, 6, 5, 4, 3, 2}));
+  EXPECT_EQ(figures("Sch_R_Pvt{1..5,9}"), (Row{6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(figures("Enr_Govt{1..5,9}"), (Row{1616, 1632, 1648, 1664, 1680, 1696}));
+  EXPECT_EQ(figures("Enr_R_Govt{1..5,9}"), (Row{16, 32, 48, 64, 80, 96}));
+  EXPECT_EQ(figures("Enr_Pvt{1..5,9}"), (Row{16960, 16800, 16640, 16480, 16320, 16160}));
+  EXPECT_EQ(figures("Enr_R_Pvt{1..5,9}"), (Row{960, 800, 640, 480, 320, 160}));
+  EXPECT_EQ(figures("Tch_Govt{1..5,9}"), (Row{3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(figures("Tch_Pvt{1..5,9}"), (Row{17, 15, 13, 11, 9, 7}));
+  EXPECT_EQ(host().flagerror, std::nullopt);
+}
+
 TEST_F(CardFigures, FacilitiesFollowTheirOwnRulesForMissingValues) {
   census.school()
       .building({{"CLMinor", 1}, {"Toilet_C", 1}, {"Toilet_G", 1}, {"Water", 4}, {"BldStatus", 9}})
