@@ -104,6 +104,53 @@ TEST_F(CardFigures, KitchenShedsCountGovernmentSchoolsByTheirOwnCode) {
   EXPECT_EQ(figures("KitShed{1,2} Sch_Since_2003_{1,2}"), (Row{1, 0, 0, 1}));
 }
 
+// Category k's i-th place (1 to 5) has i government schools with a shed opened in 2002 and 6 - i opened in
+// 2003 without one, every government code taking a turn; the other codes would show in any figure.
+TEST_F(CardFigures, KitchenShedsAndNewSchoolsFillEachColumnOfTheirFamilies) {
+  const Value government[] = {1, 2, 3, 6};
+  size_t turn = 0;
+  for (int category = 1; category <= 5; ++category) {
+    for (int n = 0; n < category; ++n, ++turn) {
+      census.school({.cat = category, .mgt = government[turn % 4]})
+          .building({{"KitShed", 1}})
+          .master({{"EstdYear", 2002}});
+    }
+    for (int n = 0; n < 6 - category; ++n, ++turn) {
+      census.school({.cat = category, .mgt = government[turn % 4]})
+          .building({{"KitShed", turn % 2 == 0 ? Value(2) : Value(9)}})
+          .master({{"EstdYear", 2003}});
+    }
+  }
+  for (const Value& management : {Value(4), Value(5), Value(7), Value(8), Value(9), Value(0), kNull})
+    census.school({.mgt = management}).building({{"KitShed", 1}}).master({{"EstdYear", 2010}});
+  for (const Value& category : {Value(6), Value(9), Value(0), kNull})
+    census.school({.cat = category}).building({{"KitShed", 1}}).master({{"EstdYear", 2010}});
+  census.school({.cat = 2}).building({{"KitShed", kNull}}).master({{"EstdYear", kNull}});
+
+  f_rep_card_kitshed_sch_open2003();
+
+  EXPECT_EQ(figures("KitShed{1..5} Sch_Since_2003_{1..5}"), (Row{1, 2, 3, 4, 5, 5, 4, 3, 2, 1}));
+}
+
+// Category k's i-th place (1 to 5, then 9) has i schools with a school grant of 1 and none for learning
+// material, and 7 - i the other way round.
+TEST_F(CardFigures, GrantsFillEachColumnOfTheirFamilies) {
+  const Value categories[] = {1, 2, 3, 4, 5, 9};
+  for (int i = 1; i <= 6; ++i) {
+    for (int n = 0; n < i; ++n)
+      census.school({.cat = categories[i - 1]}).master({{"Conti_R", 1}, {"TLM_R", 0}});
+    for (int n = 0; n < 7 - i; ++n)
+      census.school({.cat = categories[i - 1]}).master({{"Conti_R", kNull}, {"TLM_R", 1}});
+  }
+  for (const Value& category : {Value(6), Value(7), Value(8), Value(0), kNull})
+    census.school({.cat = category}).master({{"Conti_R", 100}, {"TLM_R", 100}});
+
+  f_tlm_sdg_grant();
+
+  EXPECT_EQ(figures("SDG_{1..5} SDG"), (Row{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(figures("TLM_{1..5} TLM"), (Row{6, 5, 4, 3, 2, 1}));
+}
+
 TEST_F(CardFigures, GrantsWithoutSuffixAreThoseOfCategory9) {
   census.school().master({{"Conti_R", 500}, {"TLM_R", 0}});
   census.school().master({{"Conti_R", 500}, {"TLM_R", 1}});
@@ -238,6 +285,74 @@ TEST_F(CardFigures, TeachersAreCountedByKindSexCasteAndTraining) {
   f_d_tch_inservice(kYear);
 
   EXPECT_EQ(figures("Trn_Tch_{M,F}{2,}"), (Row{1, 3, 1, 1}));
+}
+
+// Six kinds of teacher, each in a number of its own in the i-th category (1 to 5, then 9), so that every
+// column of the five families has a figure of its own. Each kind's numbers run 0 to 5, shifted by the kind.
+TEST_F(CardFigures, TeachersFillEachColumnOfTheirFamilies) {
+  struct Kind {
+    Value sex;
+    bool para;
+    int caste, shift;
+    bool trained;
+  };
+  const Kind kinds[] = {
+      {1, false, 2, 5, true},   // 0, 1, 2, 3, 4, 5 from category 1 to category 9
+      {2, false, 3, 0, false},  // 5, 4, 3, 2, 1, 0: counted by going down
+      {1, true, 3, 1, true},    // 2, 3, 4, 5, 0, 1
+      {2, true, 2, 3, true},    // 4, 5, 0, 1, 2, 3
+      {9, false, 2, 2, true},   // 3, 4, 5, 0, 1, 2
+      {9, true, 1, 4, false},   // 5, 0, 1, 2, 3, 4
+  };
+  const Value categories[] = {1, 2, 3, 4, 5, 9}, regular[] = {1, 2, 3, 7, 8}, para[] = {4, 5, 6};
+  const Names training = expand(kTraining);
+  size_t turn = 0;
+  for (int i = 1; i <= 6; ++i) {
+    auto school = census.school({.cat = categories[i - 1]});
+    for (size_t k = 0; k < std::size(kinds); ++k) {
+      const Kind& kind = kinds[k];
+      const int number = k == 1 ? 6 - i : (i + kind.shift) % 6;
+      for (int n = 0; n < number; ++n, ++turn) {
+        // A trained teacher has one day of a single kind of training, each kind taking a turn.
+        school.teacher(each(kTraining, 0,
+                            {{"Sex", kind.sex},
+                             {"Category", kind.para ? para[turn % 3] : regular[turn % 5]},
+                             {"Caste", kind.caste},
+                             {training[turn % 4], kind.trained ? 1 : 0}}));
+      }
+    }
+    // Without a category: neither regular nor para, but SC.
+    school.teacher(each(kTraining, 0, {{"Sex", 1}, {"Caste", 2}}));
+  }
+  // Counted nowhere: a sex without a column, and training that isn't filled in.
+  census.school().teacher(each(kTraining, 1, {{"Sex", 3}, {"Category", 1}, {"Caste", 2}}));
+  census.school({.cat = 9}).teacher({{"Sex", 1}, {"Category", 1}, {"Trn_BRC", 5}});
+  for (const Value& category : {Value(6), Value(7), Value(8), Value(0), kNull}) {
+    census.school({.cat = category})
+        .teacher(each(kTraining, 1, {{"Sex", 1}, {"Category", 1}, {"Caste", 2}}))
+        .teacher(each(kTraining, 1, {{"Sex", 2}, {"Category", 4}, {"Caste", 3}}));
+  }
+
+  f_teacher_caste();
+
+  EXPECT_EQ(figures("Tch_M{1..5,}"), (Row{0, 1, 2, 3, 4, 6}));
+  EXPECT_EQ(figures("Tch_F{1..5,}"), (Row{5, 4, 3, 2, 1, 0}));
+  EXPECT_EQ(figures("Tch_NR{1..5,}"), (Row{3, 4, 5, 0, 1, 2}));
+  EXPECT_EQ(figures("Tch_M_P{1..5,}"), (Row{2, 3, 4, 5, 0, 1}));
+  EXPECT_EQ(figures("Tch_F_P{1..5,}"), (Row{4, 5, 0, 1, 2, 3}));
+  EXPECT_EQ(figures("Tch_NR_P{1..5,}"), (Row{5, 0, 1, 2, 3, 4}));
+  EXPECT_EQ(figures("Tch_SC_M{1..5,}"), (Row{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(figures("Tch_SC_F{1..5,}"), (Row{4, 5, 0, 1, 2, 3}));
+  EXPECT_EQ(figures("Tch_ST_M{1..5,}"), (Row{2, 3, 4, 5, 0, 1}));
+  EXPECT_EQ(figures("Tch_ST_F{1..5,}"), (Row{5, 4, 3, 2, 1, 0}));
+  EXPECT_EQ(figures("Trn_Tch_M{1..5,}"), (Row{2, 4, 6, 8, 4, 6}));
+  EXPECT_EQ(figures("Trn_Tch_F{1..5,}"), (Row{4, 5, 0, 1, 2, 3}));
+
+  // Here the unsuffixed columns hold every school's trained teachers, of any category.
+  f_d_tch_inservice(kYear);
+
+  EXPECT_EQ(figures("Trn_Tch_M{1..5,}"), (Row{2, 4, 6, 8, 4, 35}));
+  EXPECT_EQ(figures("Trn_Tch_F{1..5,}"), (Row{4, 5, 0, 1, 2, 20}));
 }
 
 TEST_F(CardFigures, EachQualificationHasItsOwnColumns) {
