@@ -24,6 +24,105 @@ TEST_F(CardFigures, EnrolmentByClassAndWithinTheAgeOfTheClass) {
   EXPECT_EQ(figures("NER{P,UP}_CY Grossness_{P,UP}"), (Row{38, 32, 38, 32}));
 }
 
+// Every column that a census column feeds holds a figure that no other column could give: the class in the
+// tens or hundreds, and each source column of a figure a power of two of its own.
+TEST_F(CardFigures, EachClassFamilyReadsItsOwnColumns) {
+  Fields enrolment, repeaters, disabled, groups, muslims;
+  for (int j = 1; j <= 8; ++j) {
+    const std::string c = "C" + std::to_string(j);
+    enrolment.insert(enrolment.end(), {{c + "_TotB", 10 * j + 1}, {c + "_TotG", 10 * j + 2}});
+    const Names reasons = expand("{Fail,Read,Abs}{B,G}"),
+                kinds = expand("{Blind,Deaf,Dumb,Mental,Ortho,Oth}");
+    for (size_t r = 0; r < reasons.size(); ++r)
+      repeaters.emplace_back(c + "_" + reasons[r], 100 * j + (1 << r));
+    for (size_t k = 0; k < kinds.size(); ++k) {
+      disabled.emplace_back(c + "_" + kinds[k] + "B", 1000 * j + (1 << k));
+      disabled.emplace_back(c + "_" + kinds[k] + "G", 1000 * j + (64 << k));
+    }
+    // Boys count the class, girls ten times as much; SC once, ST twice and OBC three times.
+    const Names social = {"C", "T", "O"};
+    for (int times = 1; times <= 3; ++times) {
+      const std::string group = c + "_" + social[times - 1];
+      groups.insert(groups.end(), {{group + "B", j * times}, {group + "G", 10 * j * times}});
+    }
+    muslims.insert(muslims.end(), {{c + "MB", 4 * j}, {c + "MG", 40 * j}});
+  }
+  census.school()
+      .enrolment(enrolment)
+      .with("Palko_Repeaters", repeaters)
+      .with("Palko_Disability", disabled)
+      .with("Palko_Enrolment", groups)
+      .with("Palko_Enrolment912", muslims);
+
+  f_p_enrolment();
+  f_p_repeaters();
+  f_p_enr_dis();
+  f_p_enr_scst();
+
+  EXPECT_EQ(figures("Enr_CY_C{1..8}"), (Row{23, 43, 63, 83, 103, 123, 143, 163}));
+  EXPECT_EQ(figures("Enr_G_C{1..8}"), (Row{12, 22, 32, 42, 52, 62, 72, 82}));
+  EXPECT_EQ(figures("Rep_C{1..8}"), (Row{663, 1263, 1863, 2463, 3063, 3663, 4263, 4863}));
+  EXPECT_EQ(figures("Enr_Dis_B_C{1..8}"), (Row{6063, 12063, 18063, 24063, 30063, 36063, 42063, 48063}));
+  EXPECT_EQ(figures("Enr_Dis_G_C{1..8}"), (Row{10032, 16032, 22032, 28032, 34032, 40032, 46032, 52032}));
+  // The primary stage is the classes 1 to 5, whose numbers add to 15; the upper primary 6 to 8, 21.
+  EXPECT_EQ(figures("SC_EnrP_CY SCG_EnrP_CY SC_EnrUP_CY SCG_EnrUP_CY"), (Row{165, 150, 231, 210}));
+  EXPECT_EQ(figures("ST_EnrP_CY STG_EnrP_CY ST_EnrUP_CY STG_EnrUP_CY"), (Row{330, 300, 462, 420}));
+  EXPECT_EQ(figures("OBC_P OBC_G_P OBC_UP OBC_G_UP"), (Row{495, 450, 693, 630}));
+  EXPECT_EQ(figures("Muslim_P Muslim_G_P Muslim_UP Muslim_G_UP"), (Row{660, 600, 924, 840}));
+}
+
+// Each incentive's four social groups add up; the figure holds the incentive in the thousands, and the groups
+// are powers of two, the girls' sixteen times the boys'. The upper-primary stage has 500 more in each.
+TEST_F(CardFigures, EachIncentiveColumnReadsItsOwnKindStageAndSex) {
+  const auto incentives = [](int stage) {
+    Fields fields;
+    const Names sources = {"Text", "Uniform", "Station", "Attend"}, groups = {"A", "C", "T", "O"};
+    for (int kind = 1; kind <= 4; ++kind) {
+      for (int g = 0; g < 4; ++g) {
+        const std::string column = sources[kind - 1] + "_" + groups[g];
+        fields.emplace_back(column + "B", stage + 1000 * kind + (1 << g));
+        fields.emplace_back(column + "G", stage + 1000 * kind + (16 << g));
+      }
+    }
+    return fields;
+  };
+  census.school().with("Palko_PIncentives", incentives(0)).with("Palko_UIncentives", incentives(500));
+
+  f_p_incentives();
+  f_p_incentives_up();
+
+  EXPECT_EQ(figures("{Book,Uniform,Station,Attend}_P_{B,G}"),
+            (Row{4015, 4240, 8015, 8240, 12015, 12240, 16015, 16240}));
+  EXPECT_EQ(figures("{Book,Uniform,Station,Attend}_UP_{B,G}"),
+            (Row{6015, 6240, 10015, 10240, 14015, 14240, 18015, 18240}));
+}
+
+// The ages that suit a class hold the class (boys) or ten times the class (girls); every age beside them,
+// one year too young or too old, holds 1000.
+TEST_F(CardFigures, InAgeEnrolmentTakesEachClassesAgesAndNoneBeside) {
+  Fields ages;
+  const struct {
+    int grade, youngest, oldest;
+  } bands[] = {{1, 6, 10}, {2, 6, 10},  {3, 7, 10},  {4, 8, 10},
+               {5, 9, 10}, {6, 11, 13}, {7, 11, 13}, {8, 12, 13}};
+  for (const auto& [grade, youngest, oldest] : bands) {
+    for (int age = youngest; age <= oldest; ++age) {
+      const std::string column = "C" + std::to_string(grade) + "_" + std::to_string(age);
+      ages.insert(ages.end(), {{column + "B", grade}, {column + "G", 10 * grade}});
+    }
+  }
+  census.school().with("Palko_EnrolAge",
+                       each("C{1,2}_{5..11}{B,G} C3_{6..11}{B,G} C4_{7..12}{B,G} C5_{8..12}{B,G} "
+                            "C{6,7}_{10..14}{B,G} C8_{11..15}{B,G}",
+                            1000, ages));
+
+  f_p_enrolment();
+  f_p_grossness();
+
+  // 5 × 11 + 5 × 22 + 4 × 33 + 3 × 44 + 2 × 55, and 3 × 66 + 3 × 77 + 2 × 88.
+  EXPECT_EQ(figures("NER{P,UP}_CY Grossness_{P,UP}"), (Row{539, 605, 539, 605}));
+}
+
 TEST_F(CardFigures, AnEarlierYearGoesToTheFamilyOfItsDistance) {
   census.school({.year = kEarlierYear}).enrolment({{"C2_TotB", 4}, {"C2_TotG", 5}});
 
@@ -120,6 +219,26 @@ TEST_F(CardFigures, ExaminationsNeedCandidatesAndPassesInAllFour) {
 
   EXPECT_EQ(figures("Pass_{,60_}{B5,G5,B8,G8}"), (Row{66.67, 100, 100, 125, 50, 0, 0, 10}));
   EXPECT_EQ(figures("Pass_B5", "2702"), Row{kNull});
+}
+
+TEST_F(CardFigures, EachExaminationHasItsOwnShares) {
+  census.school().with("Palko_ExamResult", {{"C5_AppearB", 4},
+                                            {"C5_PassB", 3},
+                                            {"C5_M60B", 1},
+                                            {"C5_AppearG", 5},
+                                            {"C5_PassG", 4},
+                                            {"C5_M60G", 1},
+                                            {"C7_AppearB", 8},
+                                            {"C7_PassB", 2},
+                                            {"C7_M60B", 2},
+                                            {"C7_AppearG", 10},
+                                            {"C7_PassG", 5},
+                                            {"C7_M60G", 1}});
+
+  f_p_examresult();
+
+  EXPECT_EQ(figures("Pass_{B5,G5,B8,G8}"), (Row{75, 80, 25, 50}));
+  EXPECT_EQ(figures("Pass_60_{B5,G5,B8,G8}"), (Row{33.33, 25, 100, 20}));
 }
 
 TEST_F(CardFigures, RepeatersAndIncentivesAddTheCountsThatAreKnown) {
