@@ -93,6 +93,50 @@ TEST_F(CardFigures, ASchoolHasAtMostOneTypeOfBuilding) {
   EXPECT_EQ(figures("Bld_P1", "2701", kEarlierYear), Row{5});
 }
 
+// Each type of building has a number of schools of its own in the i-th category (1 to 5, then 9), and every
+// school has the same rooms, each kind of room a power of two, so that the rooms count the schools.
+TEST_F(CardFigures, ClassroomsAndBuildingsFillEachColumnOfTheirFamilies) {
+  const Fields rooms = {{"CLRooms", 1},  {"CLGood", 2},    {"CLMinor", 4},  {"CLMajor", 8},
+                        {"OthGood", 16}, {"OthMajor", 32}, {"OthMinor", 64}};
+  const auto add = [&](const Value& category, const Row& types) {
+    Fields building = rooms;
+    for (const std::string& type : expand(kBuildings))
+      building.emplace_back(type, types[building.size() - 7]);
+    census.school({.cat = category}).building(building);
+  };
+  // Pucca, partly pucca, kuccha and tents; then the four ways of more than one type.
+  const Row only[] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  const Row several[] = {{1, 1, 0, 0}, {1, 0, 1, 0}, {0, 1, 1, 0}, {1, 1, 1, 0}};
+  const Value categories[] = {1, 2, 3, 4, 5, 9};
+  size_t turn = 0;
+  for (int i = 1; i <= 6; ++i) {
+    const Value& category = categories[i - 1];
+    const int schools[] = {i, 7 - i, (i + 2) % 6, (i + 4) % 6};
+    for (size_t type = 0; type < 4; ++type) {
+      for (int n = 0; n < schools[type]; ++n) add(category, only[type]);
+    }
+    for (int n = 0; n < (i + 1) % 6; ++n) add(category, several[turn++ % 4]);
+    for (int n = 0; n < (i + 3) % 6; ++n) add(category, {0, 0, 0, 0});
+  }
+  for (const Value& category : {Value(6), Value(7), Value(8), Value(0), kNull}) add(category, only[0]);
+  add(7, several[0]);
+
+  f_classroom();
+
+  EXPECT_EQ(figures("Tot_Cls{1..5,}"), (Row{21, 19, 17, 15, 13, 108}));
+  EXPECT_EQ(figures("Cls_Good{1..5,}"), (Row{42, 38, 34, 30, 26, 216}));
+  EXPECT_EQ(figures("Cls_Minor{1..5,}"), (Row{84, 76, 68, 60, 52, 432}));
+  EXPECT_EQ(figures("Cls_Major{1..5,}"), (Row{168, 152, 136, 120, 104, 864}));
+  EXPECT_EQ(figures("Cls_Other{1..5,}"), (Row{2352, 2128, 1904, 1680, 1456, 12096}));
+  // Here the unsuffixed columns of the four single types hold category 9, and the last two every school.
+  EXPECT_EQ(figures("Bld_P{1..5,}"), (Row{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(figures("Bld_PP{1..5,}"), (Row{6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(figures("Bld_Kuccha{1..5,}"), (Row{3, 4, 5, 0, 1, 2}));
+  EXPECT_EQ(figures("Bld_Tent{1..5,}"), (Row{5, 0, 1, 2, 3, 4}));
+  EXPECT_EQ(figures("Bld_Multi{1..5,}"), (Row{2, 3, 4, 5, 0, 16}));
+  EXPECT_EQ(figures("Bld_None{1..5,}"), (Row{4, 5, 0, 1, 2, 15}));
+}
+
 TEST_F(CardFigures, KitchenShedsCountGovernmentSchoolsByTheirOwnCode) {
   census.school().building({{"KitShed", 1}}).master({{"EstdYear", 2002}}).set({{"DistCd", "2702"}});
   census.school({.cat = 2, .mgt = 6}).building({{"KitShed", 2}}).master({{"EstdYear", 2003}});
