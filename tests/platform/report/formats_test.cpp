@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 #include "platform/report/expr/format.h"
 #include "platform/report/report.h"
@@ -83,7 +86,17 @@ Report towns() {
        .rows = {{"A", 2, 30}, {"A", 0, 5}, {"B", 4, kNull}, {"B", 1, 9}}});
 }
 
+// Today's date as the clock gives it, the way "dd-mmm-yyyy" shows it.
+std::string date_on_the_clock() {
+  const std::time_t moment = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&moment, &local);
+  char text[16];
+  return {text, std::strftime(text, sizeof text, "%d-%b-%Y", &local)};
+}
+
 TEST(Expression, FollowsTheNullRulesAndTheFunctionsInUse) {
+  const std::string day_before = date_on_the_clock();
   const Report report = towns();
   const struct {
     const char* expression;
@@ -98,7 +111,12 @@ TEST(Expression, FollowsTheNullRulesAndTheFunctionsInUse) {
       {"Sum( pupils for group 1 )", 2, 9},  // a null is passed over
       {"Sum( pupils for all )", 0, 44},
       {"Count( town for all )", 0, 4},
+      {"Count( pupils for all )", 0, 3},  // the nulls are passed over
+      {"Count( pupils for group 1 )", 2, 1},
+      {"Count( per_school for all )", 3, 2},
       {"Avg( schools for all )", 3, 1.75},
+      {"Avg( pupils for group 1 )", 3, 9},
+      {"Avg( per_school for all )", 0, 12},  // ( 15 + 9 ) / 2
       {"Sum( guarded for group 1 )", 3, 9},
       {"GetRow()", 2, 3},
       {"getrow()", 0, 1},
@@ -118,11 +136,13 @@ TEST(Expression, FollowsTheNullRulesAndTheFunctionsInUse) {
       {"schools > 1 And pupils > 10", 0, 1},
       {"schools > 1 Or pupils > 10", 2, 1},  // true however the null side turns out
       {"String( 1234.5, '#,##0.00' )", 0, "1,234.50"},
-      {"String( Today(), 'yyyy' ) = String( Today(), 'yyyy' )", 0, 1},
   };
   for (const auto& [expression, row, value] : cases) {
     EXPECT_EQ(report.evaluate(expression, {.row = row}), value) << expression << " at row " << row;
   }
+  // Past midnight the clock may have moved on between the two readings.
+  const Value today = report.evaluate("String( Today(), 'dd-mmm-yyyy' )", {});
+  EXPECT_THAT(today.to_string(), testing::AnyOf(day_before, date_on_the_clock()));
 }
 
 TEST(Expression, RefusesFieldsThatReferToThemselvesOrToNothing) {
