@@ -1,6 +1,7 @@
 #include "trendcalc/bands/builders.h"
 
 #include "host/statements.h"
+#include "platform/runtime/names.h"
 #include "tests/support/census.h"
 #include "trendcalc/bands/bounds.h"
 
@@ -31,18 +32,100 @@ struct Bands : testing::Test, Census {
   }
 };
 
+// Each band's first and last value, and the values just outside it, as the published bands give them.
 TEST(BandBounds, BothEndsOfABandAreInside) {
-  const std::pair<const BandBounds&, std::vector<std::pair<int, int>>> cases[] = {
+  const std::pair<const BandBounds&, std::vector<std::pair<Value, int>>> cases[] = {
       {kEnrolmentBands,
-       {{-1, 8}, {0, 8}, {20, 1}, {21, 2}, {100, 3}, {140, 4}, {220, 5}, {300, 6}, {301, 7}}},
-      {kWorkingDayBands, {{-1, 1}, {125, 1}, {126, 2}, {175, 3}, {200, 4}, {225, 5}, {250, 6}, {251, 7}}},
-      {kClassroomBands, {{-1, kNowhere}, {0, 1}, {3, 4}, {6, 5}, {7, 6}, {15, 7}, {16, 8}}},
-      {kTeacherCountBands, {{0, 1}, {6, 7}, {10, 8}, {11, 9}, {20, 10}, {25, 11}, {26, 12}}},
-      {kAgeBands, {{-3, 7}, {0, 7}, {17, 1}, {18, 2}, {35, 3}, {45, 4}, {55, 5}, {56, 6}}},
+       {{-1, 8},
+        {0, 8},
+        {kNull, 8},
+        {1, 1},
+        {20, 1},
+        {21, 2},
+        {60, 2},
+        {61, 3},
+        {100, 3},
+        {101, 4},
+        {140, 4},
+        {141, 5},
+        {220, 5},
+        {221, 6},
+        {300, 6},
+        {301, 7},
+        {5000, 7}}},
+      {kWorkingDayBands,
+       {{-1, 1},
+        {0, 1},
+        {kNull, 1},
+        {125, 1},
+        {126, 2},
+        {150, 2},
+        {151, 3},
+        {175, 3},
+        {176, 4},
+        {200, 4},
+        {201, 5},
+        {225, 5},
+        {226, 6},
+        {250, 6},
+        {251, 7},
+        {366, 7}}},
+      {kClassroomBands,
+       {{-1, kNowhere},
+        {0, 1},
+        {kNull, 1},
+        {1, 2},
+        {2, 3},
+        {3, 4},
+        {4, 5},
+        {6, 5},
+        {7, 6},
+        {10, 6},
+        {11, 7},
+        {15, 7},
+        {16, 8},
+        {90, 8}}},
+      {kTeacherCountBands,
+       {{0, 1},
+        {1, 2},
+        {2, 3},
+        {3, 4},
+        {4, 5},
+        {5, 6},
+        {6, 7},
+        {7, 8},
+        {10, 8},
+        {11, 9},
+        {15, 9},
+        {16, 10},
+        {20, 10},
+        {21, 11},
+        {25, 11},
+        {26, 12},
+        {90, 12}}},
+      {kAgeBands,
+       {{-3, 7},
+        {0, 7},
+        {kNull, 7},
+        {1, 1},
+        {17, 1},
+        {18, 2},
+        {25, 2},
+        {26, 3},
+        {35, 3},
+        {36, 4},
+        {45, 4},
+        {46, 5},
+        {55, 5},
+        {56, 6},
+        {99, 6}}},
   };
   for (const auto& [bands, values] : cases) {
-    for (const auto& [value, band] : values) EXPECT_EQ(bands.band_of(value), band) << value;
+    for (const auto& [value, band] : values) EXPECT_EQ(bands.band_of(value), band) << value.to_string();
   }
+  EXPECT_EQ((std::vector{kEnrolmentBands.count(), kWorkingDayBands.count(), kClassroomBands.count(),
+                         kTeacherCountBands.count(), kAgeBands.count()}),
+            (std::vector{8, 7, 8, 12, 7}));
 }
 
 TEST_F(Bands, SkeletonCoversTheListedBlocksOfChangedDistrictsAndLendsNoName) {
@@ -277,6 +360,75 @@ TEST_F(Bands, BlockReportsCollapseOnlyTheirOwnCodes) {
   EXPECT_EQ(counted(8), (Rows{{0, 1, 0, 3, 0, 1, 0, 0}}));
   EXPECT_EQ(counted(9), (Rows{{1, 1, 0, 1, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 1, 0, 0}}));
   expect_no_failure();
+}
+
+// Category n has n schools, and the column of category 9 takes six: two of category 9, and four whose
+// category has no column of its own. Those four count in the category reports only.
+TEST_F(Bands, EveryCategoryCodeIsCountedInItsOwnColumn) {
+  const std::pair<Value, int> categories[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4},  {5, 5},
+                                              {9, 2}, {6, 1}, {8, 1}, {10, 1}, {kNull, 1}};
+  for (const auto& [category, schools] : categories) {
+    for (int n = 0; n < schools; ++n) school({.cat = category}).master().building({{"ClRooms", 0}});
+  }
+  f_ts_sch_enr(kYear);
+  f_ts_sch_cat(kYear);
+  f_ts_sch_mgt_rururb(kYear);
+  EXPECT_EQ(f_sy_sch_clrooms(kYear), 1);
+  EXPECT_EQ(f_sy_sch_tch(kYear), 1);
+  const std::string days = " Day1, Day2, Day3, Day4, Day5, Day6, Day7, Day8 ";
+  EXPECT_EQ(row("Select" + days + "From Palko_R_Sch_Enr_Wrk Where RepId = 8 And Mgt = 1"),
+            (Row{1, 2, 3, 4, 5, 6, 0, 0}));
+  EXPECT_EQ(row("Select" + days + "From Palko_R_Sch_Enr_Wrk Where RepId = 9 And Mgt = 1 And Rur = 1"),
+            (Row{1, 2, 3, 4, 5, 6, 0, 0}));
+  EXPECT_EQ(rows("Select RepId," + days +
+                 "From Palko_R_Sch_Cat_Mgt_Rur Where SeqId = 1 And Mgt = 1 And Rur = 1 Order By RepId"),
+            (Rows{{1, 1, 2, 3, 4, 5, 2, 0, 0}, {2, 1, 2, 3, 4, 5, 2, 0, 0}}));
+  f_sch_bycls_nav(kYear);
+  EXPECT_EQ(row("Select Cat1, Cat2, Cat3, Cat4, Cat5, Cat9 From Palko_R_RepByMgtCat"
+                " Where SeqId = 1 And MgtId = 1 And RurId = 1"),
+            (Row{1, 2, 3, 4, 5, 2}));
+  EXPECT_FALSE(host().flagerror);
+}
+
+// Fifteen schools of one block, whose codes fall in groups of different sizes: four government schools, three
+// private, two without a management; seven rural, one urban, five without an area; eight primary, nine upper
+// primary. The codes 7, 8, 3, 0 and 6 are counted in no group. Each management enrols its own figures.
+TEST_F(Bands, AggregatesSortEveryCodeIntoItsGroup) {
+  const struct {
+    Value management, area, category;
+  } schools[] = {
+      {1, 1, 1},     {2, 1, 1}, {3, 1, 1}, {6, 1, 2},     {4, 1, 2},     {5, 1, 3}, {5, 1, 3},     {9, 2, 3},
+      {kNull, 9, 4}, {7, 9, 4}, {8, 9, 5}, {7, kNull, 5}, {8, kNull, 6}, {7, 3, 9}, {8, 0, kNull},
+  };
+  std::vector<Census::School> added;
+  for (const auto& [management, area, category] : schools) {
+    const bool managed = !management.is_null() && management.number() <= 6;
+    const double boys = managed ? 10 * management.number() + 1 : 0;
+    added.push_back(
+        school({.cat = category, .mgt = management, .area = area})
+            .enrolment(
+                {{"C1_TotB", boys}, {"C1_TotG", managed ? boys + 1 : 0}, {"C8_TotB", managed ? 0 : 1000}}));
+  }
+  // Classes taught: 1 and 3 primary, 2 and 4 upper primary, 5, 9 and none neither; 6 and 0 nowhere.
+  const std::pair<Value, int> classes_taught[] = {{1, 4}, {3, 6},     {2, 5}, {4, 6}, {5, 3},
+                                                  {9, 4}, {kNull, 5}, {6, 1}, {0, 1}};
+  for (const auto& [classes, teachers] : classes_taught) {
+    for (int n = 0; n < teachers; ++n) added.front().teacher({{"Cls_Taught", classes}});
+  }
+  added.front().with("Palko_Enrolment", {{"C1_Sec", 13}, {"C6_Sec", 14}});
+
+  f_ts_state_aggr(kYear);
+  f_ts_bed(kYear);
+  f_ts_enrbymgt(kYear);
+  EXPECT_EQ(
+      row("Select GovtSchool, PvtSchool, Nr_Mgt, RurSchool, UrbSchool, Nr_RurUrb, Pr_Schools, UPr_Schools,"
+          " Pr_Teachers, UPr_Teachers, Nr_Tch, Pr_Students, UPr_Students, Pr_Sections, UPr_Sections"
+          " From Palko_R_StAgg"),
+      (Row{4, 3, 2, 7, 1, 5, 8, 9, 10, 11, 12,
+           11 + 12 + 21 + 22 + 31 + 32 + 61 + 62 + 41 + 42 + 2 * (51 + 52), 8 * 1000, 13, 14}));
+  EXPECT_EQ(row("Select " + listed(expand("Mgt{1..6}_Enr{B,G}")) + " From Palko_R_StAgg"),
+            (Row{11, 12, 21, 22, 31, 32, 41, 42, 2 * 51, 2 * 52, 61, 62}));
+  EXPECT_FALSE(host().flagerror);
 }
 
 TEST_F(Bands, AnUncheckedUpdateThatFailsStillRaisesTheFlag) {
