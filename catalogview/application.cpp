@@ -1,6 +1,8 @@
 #include "platform/runtime/application.h"
+#include "catalogview/exports.h"
 
-#include "platform/runtime/host.h"
+namespace palko {
 
-// Makes the library's application object, which the host then owns.
-PALKO_EXPORT palko::Application* catalogview() { return new palko::Application(__func__); }
+Application* catalogview() { return new Application(__func__); }
+
+}  // namespace palko

@@ -1,4 +1,5 @@
 // The working-message window: one line of text that the host shows while long work runs.
+#include "hamletview/exports.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/builtins.h"
 #include "platform/runtime/window.h"
@@ -59,6 +60,6 @@ class MessageWindow : public Window {
 
 }  // namespace
 
-PALKO_EXPORT Window* w_message() { return new MessageWindow; }
+Window* w_message() { return new MessageWindow; }
 
 }  // namespace palko

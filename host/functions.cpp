@@ -1,10 +1,16 @@
 #include "host/functions.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
 
+#include "cardcalc/exports.h"
 #include "host/libraries.h"
 #include "host/usage.h"
+#include "platform/runtime/names.h"
 #include "platform/runtime/text.h"
+#include "trendcalc/exports.h"
 
 namespace palko {
 namespace {
@@ -19,54 +25,127 @@ Value parse_argument(Parameter parameter, const std::string& word) {
   return std::stoi(word);
 }
 
-template <class... Arguments>
-std::optional<int> call_with(const FunctionFamily& family, const std::string& name, Arguments... arguments) {
-  if (family.returns_integer) return library_function<int(Arguments...)>(family.library, name)(arguments...);
-  library_function<void(Arguments...)>(family.library, name)(arguments...);
-  return std::nullopt;
+// A number of years back is passed as an int, a year or a state as text.
+template <class Argument>
+bool stands_for(Parameter parameter) {
+  static_assert(std::is_same_v<Argument, int> || std::is_same_v<Argument, const char*>);
+  return std::is_same_v<Argument, int> == (parameter == YearsBack);
+}
+
+template <class Argument>
+Argument argument(const Value& value) {
+  if constexpr (std::is_same_v<Argument, int>) {
+    return static_cast<int>(value.number());
+  } else {
+    return value.text().c_str();
+  }
+}
+
+template <class Result, class... Arguments, size_t... i>
+std::optional<int> call_as(Result (*function)(Arguments...), const Row& arguments,
+                           std::index_sequence<i...>) {
+  if constexpr (std::is_void_v<Result>) {
+    function(argument<Arguments>(arguments.at(i))...);
+    return std::nullopt;
+  } else {
+    static_assert(std::is_same_v<Result, int>);
+    return function(argument<Arguments>(arguments.at(i))...);
+  }
+}
+
+template <class Signature>
+struct Typed;
+
+template <class Result, class... Arguments>
+struct Typed<Result(Arguments...)> {
+  static std::optional<int> call(void* symbol, const Row& arguments) {
+    return call_as(reinterpret_cast<Result (*)(Arguments...)>(symbol), arguments,
+                   std::index_sequence_for<Arguments...>{});
+  }
+
+  static bool takes(const std::vector<Parameter>& parameters) {
+    size_t i = 0;
+    return parameters.size() == sizeof...(Arguments) && (stands_for<Arguments>(parameters[i++]) && ...);
+  }
+};
+
+template <class Signature>
+ExportedFunction exported(const char* name) {
+  return {name, Typed<Signature>::call, Typed<Signature>::takes};
+}
+
+// Names the function once: the host's name for it and its type both come from its declaration.
+#define EXPORTED(name) exported<decltype(name)>(#name)
+
+// Throws std::logic_error unless every function is declared with its family's parameters.
+std::vector<FunctionFamily> checked(std::vector<FunctionFamily> families) {
+  for (const FunctionFamily& family : families) {
+    for (const ExportedFunction& function : family.functions) {
+      if (!function.takes(family.parameters))
+        throw std::logic_error(function.name + " is not declared with " + parameter_list(family));
+    }
+  }
+  return families;
+}
+
+const ExportedFunction* find(const FunctionFamily& family, const std::string& name) {
+  const auto found = std::ranges::find(family.functions, name, &ExportedFunction::name);
+  return found == family.functions.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
 const std::vector<FunctionFamily>& function_families() {
-  static const std::vector<FunctionFamily> kFamilies = {
+  static const std::vector<FunctionFamily> kFamilies = checked({
       {.library = "cardcalc",
-       .names = expand("data_reported_from f_classroom f_indicators f_keydata f_p_indicators "
-                       "f_rep_card_kitshed_sch_open2003 f_tlm_sdg_grant f_teacher_{caste,qual} "
-                       "f_p_enr_{dis,med,scst} f_p_{enrolment,examresult,grossness,repeaters} "
-                       "f_p_incentives{,_up} f_old_transfer{,_gerner} f_pop_ger_transfer"),
+       .functions = {EXPORTED(data_reported_from), EXPORTED(f_classroom),
+                     EXPORTED(f_indicators),       EXPORTED(f_keydata),
+                     EXPORTED(f_p_indicators),     EXPORTED(f_rep_card_kitshed_sch_open2003),
+                     EXPORTED(f_tlm_sdg_grant),    EXPORTED(f_teacher_caste),
+                     EXPORTED(f_teacher_qual),     EXPORTED(f_p_enr_dis),
+                     EXPORTED(f_p_enr_med),        EXPORTED(f_p_enr_scst),
+                     EXPORTED(f_p_enrolment),      EXPORTED(f_p_examresult),
+                     EXPORTED(f_p_grossness),      EXPORTED(f_p_repeaters),
+                     EXPORTED(f_p_incentives),     EXPORTED(f_p_incentives_up),
+                     EXPORTED(f_old_transfer),     EXPORTED(f_old_transfer_gerner),
+                     EXPORTED(f_pop_ger_transfer)},
        .reads_gyear = true},
       {.library = "cardcalc",
-       .names = expand("f_d_indicators f_d_tch_inservice f_p_ger"),
+       .functions = {EXPORTED(f_d_indicators), EXPORTED(f_d_tch_inservice), EXPORTED(f_p_ger)},
        .parameters = {Year}},
       {.library = "cardcalc",
-       .names = {"f_p_enrolment_pyear"},
+       .functions = {EXPORTED(f_p_enrolment_pyear)},
        .parameters = {Year, YearsBack},
        .reads_gyear = true},
       {.library = "cardcalc",
-       .names = expand("f_sch4net_{incentives,rte,txtbktlesports} f_incentives"),
+       .functions = {EXPORTED(f_sch4net_incentives), EXPORTED(f_sch4net_rte),
+                     EXPORTED(f_sch4net_txtbktlesports), EXPORTED(f_incentives)},
        .parameters = {Year, State}},
-      {.library = "cardcalc", .names = {"f_sch4net_rteinfo"}, .parameters = {State, Year}},
+      {.library = "cardcalc", .functions = {EXPORTED(f_sch4net_rteinfo)}, .parameters = {State, Year}},
       {.library = "trendcalc",
-       .names =
-           expand("f_ts_sch_{enr,enrold,wrk,cat,mgt_rururb} f_sch_bycls_nav f_ts_{state_aggr,bed,enrbymgt} "
-                  "f_vil_summary{,1,2} f_enr_med"),
+       .functions = {EXPORTED(f_ts_sch_enr), EXPORTED(f_ts_sch_enrold), EXPORTED(f_ts_sch_wrk),
+                     EXPORTED(f_ts_sch_cat), EXPORTED(f_ts_sch_mgt_rururb), EXPORTED(f_sch_bycls_nav),
+                     EXPORTED(f_ts_state_aggr), EXPORTED(f_ts_bed), EXPORTED(f_ts_enrbymgt),
+                     EXPORTED(f_vil_summary), EXPORTED(f_vil_summary1), EXPORTED(f_vil_summary2),
+                     EXPORTED(f_enr_med)},
        .parameters = {Year}},
       {.library = "trendcalc",
-       .names = expand("f_ts_sch_enrnew f_sy_{selindicator,sch_tch,sch_clrooms} f_ts_tchprof_byage"),
-       .parameters = {Year},
-       .returns_integer = true},
+       .functions = {EXPORTED(f_ts_sch_enrnew), EXPORTED(f_sy_selindicator), EXPORTED(f_sy_sch_tch),
+                     EXPORTED(f_sy_sch_clrooms), EXPORTED(f_ts_tchprof_byage)},
+       .parameters = {Year}},
       {.library = "trendcalc",
-       .names = expand("f_ts_sch_enr_last f_update"),
+       .functions = {EXPORTED(f_ts_sch_enr_last), EXPORTED(f_update)},
        .parameters = {Year},
        .reads_gstatcd = true},
-  };
+  });
   return kFamilies;
 }
 
+#undef EXPORTED
+
 const FunctionFamily& family_of(const std::string& function) {
   for (const FunctionFamily& family : function_families()) {
-    if (std::ranges::count(family.names, function) > 0) return family;
+    if (find(family, function)) return family;
   }
   if (function == "f_saveas")
     throw UsageError("f_saveas takes a displayed report: use palko report --export");
@@ -92,11 +171,7 @@ Row parse_arguments(const std::string& function, const std::vector<std::string>&
 
 std::optional<int> call_function(const std::string& function, const Row& arguments) {
   const FunctionFamily& family = family_of(function);
-  const auto text = [&](size_t i) { return arguments.at(i).text().c_str(); };
-  if (family.parameters.empty()) return call_with(family, function);
-  if (family.parameters.size() == 1) return call_with(family, function, text(0));
-  if (family.parameters[1] != YearsBack) return call_with(family, function, text(0), text(1));
-  return call_with(family, function, text(0), static_cast<int>(arguments.at(1).number()));
+  return find(family, function)->call(library_symbol(family.library, function), arguments);
 }
 
 }  // namespace palko

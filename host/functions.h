@@ -12,16 +12,25 @@ namespace palko {
 
 enum class Parameter { Year, State, YearsBack };
 
-// Functions of one library that have the same signature.
+// A function as its library's exports.h declares it.
+struct ExportedFunction {
+  std::string name;
+  // Calls the symbol with the declared type, and gives the result if there is one.
+  std::optional<int> (*call)(void* symbol, const Row& arguments);
+  // Whether the declared parameters are the C types of these.
+  bool (*takes)(const std::vector<Parameter>& parameters);
+};
+
+// Functions of one library that take the same parameters.
 struct FunctionFamily {
   std::string library;
-  Names names;
+  std::vector<ExportedFunction> functions;
   std::vector<Parameter> parameters{};
   bool reads_gyear = false;
   bool reads_gstatcd = false;
-  bool returns_integer = false;
 };
 
+// Throws std::logic_error when a function's declaration doesn't take its family's parameters.
 const std::vector<FunctionFamily>& function_families();
 
 // Throws `UsageError` for an unknown name.

@@ -18,3 +18,7 @@ Signature* library_function(const std::string& library, const std::string& name)
 }
 
 }  // namespace palko
+
+// The function that a library exports as `name`, with the type that the library's exports.h declares for it.
+// The host never links against a library: it only reads the declaration's type.
+#define PALKO_LIBRARY_FUNCTION(library, name) ::palko::library_function<decltype(name)>(library, #name)

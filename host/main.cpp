@@ -23,7 +23,8 @@ std::string function_help() {
   for (const FunctionFamily& family : function_families()) {
     const std::string needs =
         std::string(family.reads_gyear ? ", --year" : "") + (family.reads_gstatcd ? ", --state" : "");
-    for (const std::string& name : family.names) {
+    for (const ExportedFunction& function : family.functions) {
+      const std::string& name = function.name;
       help += "\n  " + name + std::string(34 - name.size(), ' ') + parameter_list(family) + needs;
     }
   }

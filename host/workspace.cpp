@@ -1,5 +1,6 @@
 #include "host/workspace.h"
 
+#include "cardcalc/exports.h"
 #include "host/libraries.h"
 #include "platform/db/database_file.h"
 
@@ -8,7 +9,7 @@ namespace palko {
 Workspace::Workspace(const std::filesystem::path& database, bool always_yes)
     : terminal(always_yes),
       connection_(open_database(database)),
-      application_(library_function<Application*()>("cardcalc", "app_palko_reports_sch_dst")()) {
+      application_(PALKO_LIBRARY_FUNCTION("cardcalc", app_palko_reports_sch_dst)()) {
   if (!application_->create()) throw std::runtime_error("cannot create the application object");
   host() = {.tran_orcl = connection_.get(),
             .modname = "palko: ",

@@ -1,6 +1,8 @@
 #include "platform/runtime/application.h"
+#include "trendcalc/exports.h"
 
-#include "platform/runtime/host.h"
+namespace palko {
 
-// Makes the library's application object, which the host then owns.
-PALKO_EXPORT palko::Application* app_reporter_functions() { return new palko::Application(__func__); }
+Application* app_reporter_functions() { return new Application(__func__); }
+
+}  // namespace palko

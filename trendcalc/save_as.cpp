@@ -9,8 +9,6 @@ namespace {
 using enum report::FileFormat;
 using enum report::Headings;
 
-constexpr int kSaveAtOnce = 1, kAskForPath = 2;
-
 struct Choice {
   const char* dialog_filter;
   const char* dialog_extension;

@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "hamletview/exports.h"
 #include "host/commands/commands.h"
 #include "host/functions.h"
 #include "host/libraries.h"
 #include "host/usage.h"
 #include "host/workspace.h"
+#include "platform/runtime/names.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/window.h"
 
@@ -45,7 +47,7 @@ class GroupRun : public Run {
   Outcome call(const std::string& function, const Row& arguments) override {
     Names step = {group_.name + ":", function};
     for (const Value& argument : arguments) step.push_back(argument.to_string());
-    const OpenWindow window(library_function<Window*()>("hamletview", "w_message"), join(step, " "));
+    const OpenWindow window(PALKO_LIBRARY_FUNCTION("hamletview", w_message), join(step, " "));
 
     const Outcome outcome = workspace_.supervise(function, [&] { call_function(function, arguments); });
     if (outcome != Outcome::Done) failed_ = true;

@@ -6,6 +6,7 @@
 #include "host/workspace.h"
 #include "platform/report/render/pdf.h"
 #include "platform/report/store/library.h"
+#include "trendcalc/exports.h"
 
 namespace palko {
 namespace {
@@ -38,12 +39,10 @@ void print_pages(const Report& report, const Options& options, Terminal& termina
 }
 
 bool export_rows(const Report& report, const Options& options, Workspace& workspace) {
-  constexpr int kSaveAtOnce = 1, kAskForFile = 2;
-  auto* f_saveas =
-      library_function<void(const char*, const Report*, std::optional<int>)>("trendcalc", "f_saveas");
+  auto* save_as = PALKO_LIBRARY_FUNCTION("trendcalc", f_saveas);
   host().tpos = options.export_choice;
   return workspace.supervise("f_saveas", [&] {
-    f_saveas(options.export_to.value_or("").c_str(), &report, options.export_to ? kSaveAtOnce : kAskForFile);
+    save_as(options.export_to.value_or("").c_str(), &report, options.export_to ? kSaveAtOnce : kAskForPath);
   }) == Outcome::Done;
 }
 
