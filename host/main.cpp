@@ -7,16 +7,33 @@
 #include "host/functions.h"
 #include "host/usage.h"
 #include "platform/runtime/text.h"
+#include "trendcalc/export_choices.h"
 
 namespace palko {
 namespace {
 
 enum ExitStatus { kDone = 0, kFailed = 1, kBadUsage = 2 };
 
-constexpr const char* kExportChoices = R"(Export choices (the second of a pair writes the column headings):
-  1, 2  CSV        3  dBASE II      4  dBASE III    5  DIF       6, 7  Excel
-  8  HTML table    9  report file   10  SQL         11, 12  SYLK
-  13, 14  text     15, 16  WKS      17, 18  WK1     19  Windows metafile)";
+// The export choices in columns, a pair that differs only in its headings as one item: "1, 2  CSV". An item
+// that would reach past the width starts a line.
+std::string export_help() {
+  constexpr size_t kColumns[] = {0, 17, 34, 50, 63}, kWidth = 74;
+  std::string help = "Export choices (the second of a pair writes the column headings):", line;
+  size_t column = std::size(kColumns) - 1;
+  for (size_t i = 0; i < std::size(kExportChoices); ++i) {
+    if (!kExportChoices[i].help) continue;
+    const bool pair = i + 1 < std::size(kExportChoices) && !kExportChoices[i + 1].help;
+    const std::string item =
+        std::to_string(i + 1) + (pair ? ", " + std::to_string(i + 2) : "") + "  " + kExportChoices[i].help;
+    if (++column == std::size(kColumns) || kColumns[column] + item.size() > kWidth) {
+      help += line.empty() ? "" : "\n  " + line;
+      line.clear();
+      column = 0;
+    }
+    line += std::string(kColumns[column] - line.size(), ' ') + item;
+  }
+  return help + "\n  " + line;
+}
 
 std::string function_help() {
   std::string help = "Functions:";
@@ -128,7 +145,7 @@ class CommandLine {
     command.add_option("--pdf", options_.pdf, "Where the pages go (without --export: NAME.pdf)")
         ->type_name("FILE");
     auto* choice = command.add_option("--export", options_.export_choice, "Save the rows in this choice")
-                       ->check(CLI::Range(1, 19));
+                       ->check(CLI::Range(1, static_cast<int>(std::size(kExportChoices))));
     command.add_option("--to", options_.export_to, "The file, without its extension (default: asked for)")
         ->type_name("PATH")
         ->needs(choice);
@@ -136,7 +153,7 @@ class CommandLine {
         ->capture_default_str();
     command.add_option("--pictures", options_.pictures, "The folder of the header picture")
         ->check(CLI::ExistingDirectory);
-    command.footer(kExportChoices);
+    command.footer(export_help());
   }
 
   CLI::App app_{"Statistics and reports of a school census.", "palko"};
