@@ -5,6 +5,7 @@
 
 #include "host/commands/commands.h"
 #include "host/functions.h"
+#include "host/library_list.h"
 #include "host/usage.h"
 #include "platform/runtime/text.h"
 #include "trendcalc/export_choices.h"
@@ -46,6 +47,12 @@ std::string function_help() {
     }
   }
   return help;
+}
+
+std::vector<std::string> library_names() {
+  std::vector<std::string> names;
+  for (const LibraryTraits& library : kLibraries) names.emplace_back(library.name);
+  return names;
 }
 
 class CommandLine {
@@ -97,7 +104,7 @@ class CommandLine {
 
   void add_library(CLI::App& command) {
     command.add_option("--library", options_.library, "Look in this library only")
-        ->check(CLI::IsMember({"cardcalc", "trendcalc", "hamletview", "catalogview"}));
+        ->check(CLI::IsMember(library_names()));
   }
 
   void add_sample() {

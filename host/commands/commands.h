@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/library_list.h"
 #include "host/sample/sample.h"
 
 namespace palko {
@@ -31,11 +32,14 @@ struct Options {
   std::filesystem::path pictures;
 };
 
-inline const std::vector<std::string> kReportLibraries = {"cardcalc", "hamletview", "catalogview"};
-
 // The libraries in which reports are looked for, in order.
 inline std::vector<std::string> report_libraries(const Options& options) {
-  return options.library ? std::vector{*options.library} : kReportLibraries;
+  if (options.library) return {*options.library};
+  std::vector<std::string> libraries;
+  for (const LibraryTraits& library : kLibraries) {
+    if (library.carries_reports) libraries.emplace_back(library.name);
+  }
+  return libraries;
 }
 
 bool init_command(const Options& options);

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "host/captions.h"
 #include "host/commands/commands.h"
 #include "host/libraries.h"
+#include "host/library_list.h"
 #include "host/report_arguments.h"
 #include "host/usage.h"
 #include "host/workspace.h"
@@ -13,9 +16,10 @@ namespace {
 
 using report::Report;
 
-std::string library_with_report(const Options& options) {
+const LibraryTraits& library_with_report(const Options& options) {
   for (const std::string& library : report_libraries(options)) {
-    if (report::Library(library_file(library)).contains(options.name)) return library;
+    if (!report::Library(library_file(library)).contains(options.name)) continue;
+    return *std::ranges::find(kLibraries, library, &LibraryTraits::name);
   }
   throw UsageError("there is no report '" + options.name + "'" +
                    (options.library ? " in " + *options.library : "") + " (palko reports lists them)");
@@ -49,15 +53,15 @@ bool export_rows(const Report& report, const Options& options, Workspace& worksp
 }  // namespace
 
 bool report_command(const Options& options) {
-  const std::string library = library_with_report(options);
-  Report report = Report::open(library_file(library), options.name);
+  const LibraryTraits& library = library_with_report(options);
+  Report report = Report::open(library_file(std::string(library.name)), options.name);
   auto arguments = parse_report_arguments(report.definition(), options.words);
 
   Workspace workspace(options.db, options.yes);
   if (report.definition().statement.empty()) report.insert_row(Row(report.definition().columns.size()));
   report.retrieve(connection(), std::move(arguments));
   fill_management_caption(report, connection());
-  if (library == "hamletview") fill_area_captions(report, connection());
+  if (library.captions == Captions::ManagementAndArea) fill_area_captions(report, connection());
   set_given_texts(report, options);
 
   if (options.pdf || !options.export_choice) print_pages(report, options, workspace.terminal);

@@ -1,13 +1,13 @@
 // The packer: checks a library's report definitions and appends them to its file.
 //
 //   palko_packer LIBRARY FILE
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "cardcalc/reports/definitions.h"
-#include "catalogview/reports/definitions.h"
-#include "hamletview/reports/definitions.h"
+#include "host/library_list.h"
+#include "library_definitions.h"
 #include "platform/report/contents.h"
 #include "platform/report/report.h"
 #include "platform/report/store/entry.h"
@@ -21,10 +21,10 @@ namespace {
 using namespace report;
 
 std::vector<Definition> definitions_of(const std::string& library) {
-  if (library == "cardcalc") return cardcalc_definitions();
-  if (library == "hamletview") return hamletview_definitions();
-  if (library == "catalogview") return catalogview_definitions();
-  if (library == "trendcalc") return {};
+  for (const LibraryDefinitions& carried : kLibraryDefinitions) {
+    if (carried.library == library) return carried.definitions();
+  }
+  if (std::ranges::count(kLibraries, library, &LibraryTraits::name) > 0) return {};
   throw Error("there is no library " + library);
 }
 
