@@ -235,14 +235,14 @@ bool measure(const std::string& schools, std::map<std::string, double>& before, 
   return all_ran;
 }
 
-}  // namespace
-
 // With --reports-on FILE YEARS, only every report, on a census computed already.
 int reports_on(const std::string& file, int years) {
   const double yardstick = std::min({plain_query_seconds(file), plain_query_seconds(file)});
   std::printf("%s; the yardstick is %.3f s\n", file.c_str(), yardstick);
   return time_every_report(std::filesystem::absolute(file), yardstick, years) ? 0 : 1;
 }
+
+}  // namespace
 
 int main(int count, char** arguments) {
   Words sizes(arguments + 1, arguments + count);
