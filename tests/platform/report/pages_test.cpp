@@ -53,23 +53,41 @@ std::vector<std::string> body_of(const Page& page) {
 
 TEST(Pagination, FillsPagesAndKeepsTheLastRowWithTheSummary) {
   struct Case {
+    int height;  // of a detail
     size_t rows;
     std::vector<size_t> details;  // on each page
   };
-  for (const auto& [rows, details] : {Case{57, {57}}, Case{58, {57, 1}}, Case{116, {58, 57, 1}},
-                                      Case{117, {58, 58, 1}}, Case{120, {58, 58, 4}}}) {
-    const Report report = with_rows(listing(), rows);
+  // Details of 64 fill the 4,096 units between header and footer exactly: a block that ends at the floor
+  // stays on its page, whether it is a row alone or the last row with the summary.
+  for (const auto& [height, rows, details] :
+       {Case{70, 57, {57}}, Case{70, 58, {57, 1}}, Case{70, 116, {58, 57, 1}}, Case{70, 117, {58, 58, 1}},
+        Case{70, 120, {58, 58, 4}}, Case{64, 63, {63}}, Case{64, 64, {63, 1}}, Case{64, 65, {64, 1}},
+        Case{64, 127, {64, 63}}, Case{64, 128, {64, 63, 1}}}) {
+    Definition definition = listing();
+    definition.detail.height = definition.summary.height = height;
+    const Report report = with_rows(definition, rows);
     const Pages pages(report);
-    ASSERT_EQ(pages.count(), details.size()) << rows << " rows";
+    ASSERT_EQ(pages.count(), details.size()) << rows << " rows of " << height;
     size_t first = 1;
+    double footer_line = 0;
     for (size_t index = 0; index < details.size(); ++index) {
-      const std::vector<std::string> texts = texts_of(pages.page(index));
+      const Page page = pages.page(index);
+      const std::vector<std::string> texts = texts_of(page);
       const bool last = index + 1 == details.size();
-      EXPECT_EQ(texts.size(), 3 + details[index] + (last ? 1 : 0)) << rows << " rows, page " << index + 1;
-      // The header's column shows the page's first row, and the footer stands below everything.
+      EXPECT_EQ(texts.size(), 3 + details[index] + (last ? 1 : 0))
+          << rows << " rows of " << height << ", page " << index + 1;
+      // The header's column shows the page's first row, and the footer stands below everything, at the same
+      // place on every page.
       EXPECT_EQ(texts[1], "r" + std::to_string(first));
       EXPECT_EQ(texts[2], "r" + std::to_string(first));
       EXPECT_EQ(texts.back(), "Page " + std::to_string(index + 1) + " of " + std::to_string(details.size()));
+      const auto footer = std::ranges::find_if(page.items, [](const Item& item) {
+        const auto* shown = std::get_if<TextItem>(&item);
+        return shown && shown->text.starts_with("Page ");
+      });
+      ASSERT_NE(footer, page.items.end());
+      if (index == 0) footer_line = std::get<TextItem>(*footer).origin.y;
+      EXPECT_EQ(std::get<TextItem>(*footer).origin.y, footer_line) << "page " << index + 1;
       if (last) {
         EXPECT_EQ(texts[texts.size() - 2], "Total");
       }
