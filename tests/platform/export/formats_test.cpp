@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/report/export/packed.h"
 #include "platform/report/export/report_file.h"
 #include "platform/report/export/save_rows.h"
 #include "platform/runtime/text.h"
@@ -183,6 +184,185 @@ TEST_F(Export, TheReportFileGivesTheReportBackAndRefusesDamage) {
   for (size_t size = file.size(); size > 7;) {
     std::filesystem::resize_file(folder / "saved", size -= 7);
     EXPECT_THROW(read_report_file(folder / "saved"), Error);
+  }
+}
+
+// Two rows whose files are worked out by hand: with the headings 3 lines of 4 columns, 7 texts of which 6
+// differ, and 10 cells that are not null.
+const std::vector<Row> kTwoRows = {{"0901", "0901", -12.5, kDay}, {"0903", kNull, 3000000000, kNull}};
+
+unsigned u16(const std::string& bytes, size_t at) {
+  return static_cast<unsigned char>(bytes.at(at)) | static_cast<unsigned char>(bytes.at(at + 1)) << 8;
+}
+unsigned u32(const std::string& bytes, size_t at) { return u16(bytes, at) | u16(bytes, at + 2) << 16; }
+
+// The records of a binary worksheet, u16 type | u16 length | body, from `at` to the end or to the zeros that
+// fill it up.
+std::vector<std::pair<unsigned, std::string>> worksheet_records(const std::string& bytes, size_t at = 0) {
+  std::vector<std::pair<unsigned, std::string>> records;
+  while (at < bytes.size() && (u16(bytes, at) != 0 || u16(bytes, at + 2) != 0)) {
+    records.emplace_back(u16(bytes, at), bytes.substr(at + 4, u16(bytes, at + 2)));
+    at += 4 + u16(bytes, at + 2);
+  }
+  EXPECT_LE(at, bytes.size());
+  return records;
+}
+
+TEST_F(Export, TextFormatsCountTheirRowsAndColumnsWhereTheyDeclareThem) {
+  const Report report = report_of(kTwoRows);
+  EXPECT_THAT(
+      saved(report, Dif),
+      testing::StartsWith("TABLE\r\n0,1\r\n\"schools\"\r\nVECTORS\r\n0,4\r\n\"\"\r\nTUPLES\r\n0,3\r\n\"\"\r\n"
+                          "DATA\r\n0,0\r\n\"\"\r\n-1,0\r\nBOT\r\n1,0\r\n\"code\"\r\n"));
+  EXPECT_EQ(saved(report, Sylk),
+            "ID;PPalko\r\nP;PGeneral\r\nP;Pyyyy-mm-dd\r\nP;Pyyyy-mm-dd hh:mm:ss\r\nB;Y3;X4\r\n"
+            "C;Y1;X1;K\"code\"\r\nC;Y1;X2;K\"school_name_long\"\r\nC;Y1;X3;K\"school_name_ratio\"\r\n"
+            "C;Y1;X4;K\"opened\"\r\nC;Y2;X1;K\"0901\"\r\nC;Y2;X2;K\"0901\"\r\nC;Y2;X3;K-12.5\r\n"
+            "F;P1;Y2;X4\r\nC;Y2;X4;K40451\r\nC;Y3;X1;K\"0903\"\r\nC;Y3;X3;K3000000000\r\nE\r\n");
+  // A text column is as wide as declared, less the 1 that the database adds, or as its longest value.
+  EXPECT_THAT(saved(report, Sql), testing::StartsWith("CREATE TABLE \"schools\" (\n  \"code\" VARCHAR(4),\n"
+                                                      "  \"school_name_long\" VARCHAR(6),\n"
+                                                      "  \"school_name_ratio\" NUMERIC,\n"
+                                                      "  \"opened\" TIMESTAMP\n);\nINSERT INTO \"schools\""));
+  const std::string html = saved(report, Html);
+  EXPECT_THAT(html, HasSubstr("<title>schools</title>"));
+  const auto count = [&](const std::string& mark) {
+    size_t found = 0;
+    for (size_t at = html.find(mark); at != html.npos; at = html.find(mark, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count("<tr>"), 3U);
+  EXPECT_EQ(count("<th>"), 4U);
+  EXPECT_EQ(count("<td"), 8U);
+}
+
+TEST_F(Export, LotusWorksheetsDeclareTheirVersionAndRange) {
+  for (const auto& [format, version] : {std::pair{Wks, 0x0404U}, {Wk1, 0x0406U}}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    const auto records = worksheet_records(saved(report_of(kTwoRows), format));
+    ASSERT_EQ(records.size(), 13U);  // BOF, RANGE, 10 cells, EOF
+    EXPECT_EQ(records[0], std::pair(0x00U, packed<2>(version)));
+    EXPECT_EQ(records[1],
+              std::pair(0x06U, packed<2>(0, 0, 3, 2)));  // first column and row, last column and row
+    EXPECT_EQ(records[2], std::pair(0x0FU, "\xFF\0\0\0\0'code\0"s));
+    EXPECT_EQ(records[8].first, 0x0EU);  // -12.5, a number
+    EXPECT_EQ(records[8].second.substr(0, 5), packed<1>(0xFF) + packed<2>(2, 1));
+    EXPECT_EQ(records[12], std::pair(0x01U, ""s));
+  }
+}
+
+TEST_F(Export, Dbase3HeaderCountsRecordsAndSizesTheFields) {
+  std::string file = saved(report_of(kTwoRows), Dbase3);
+  file.replace(1, 3, "ymd");
+  const auto field = [](std::string name, char type, char width, char decimals) {
+    name.resize(11);
+    return padded(name + type + std::string(4, '\0') + width + decimals, 32);
+  };
+  // 2 records; a header of 32 bytes for the table, 32 for each field and 1 for its end; records of 1 + 4 + 6
+  // + 12 + 8 bytes; the Windows code page 1252.
+  const std::string header = "\3ymd"s + packed<4>(2) + packed<2>(161, 31) + std::string(17, '\0') +
+                             "\3\0\0"s + field("CODE", 'C', 4, 0) + field("SCHOOL_NAM", 'C', 6, 0) +
+                             field("SCHOOL_N_2", 'N', 12, 1) + field("OPENED", 'D', 8, 0) + "\r";
+  EXPECT_EQ(file, header + " 0901" + "0901  " + "       -12.5" + "20100930" + " 0903" + "      " +
+                      "3000000000.0" + "        " + "\x1A");
+}
+
+TEST_F(Export, ExcelDeclaresItsStreamSheetTextsAndDimensions) {
+  const std::string file = saved(report_of(kTwoRows), Excel);
+  constexpr unsigned kEndOfChain = 0xFFFFFFFE;
+  ASSERT_EQ(file.substr(0, 8), "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+  // Version 3.62, little-endian, sectors of 512 bytes and small ones of 64, for streams under 4096 bytes.
+  EXPECT_EQ(file.substr(0x18, 10), packed<2>(0x3E, 3, 0xFFFE, 9, 6));
+  EXPECT_EQ(u32(file, 0x2C), 1U);  // sectors of the allocation table
+  EXPECT_EQ(u32(file, 0x38), 4096U);
+  EXPECT_EQ(file.substr(0x3C, 16), packed<4>(kEndOfChain, 0, kEndOfChain, 0));
+  const size_t table = 512 * (1 + u32(file, 0x4C));
+  EXPECT_EQ(u32(file, 0x50), 0xFFFFFFFFU);
+
+  const size_t directory = 512 * (1 + u32(file, 0x30));
+  const auto entry = [&](size_t number) { return file.substr(directory + 128 * number, 128); };
+  EXPECT_EQ(entry(0).substr(0, 22), "R\0o\0o\0t\0 \0E\0n\0t\0r\0y\0\0\0"s);
+  EXPECT_EQ(u16(entry(0), 0x40), 22U);
+  EXPECT_EQ(entry(0)[0x42], 5);
+  const std::string workbook = entry(1);
+  EXPECT_EQ(workbook.substr(0, 18), "W\0o\0r\0k\0b\0o\0o\0k\0\0\0"s);
+  EXPECT_EQ(u16(workbook, 0x40), 18U);
+  EXPECT_EQ(workbook[0x42], 2);
+  EXPECT_EQ(u32(entry(0), 0x4C), 1U);  // the root's child
+  std::string stream;
+  for (unsigned sector = u32(workbook, 0x74); sector != kEndOfChain; sector = u32(file, table + 4 * sector)) {
+    ASSERT_LT(stream.size(), file.size());
+    stream += file.substr(512 * (1 + sector), 512);
+  }
+  ASSERT_EQ(stream.size(), u32(workbook, 0x78));
+
+  const auto records = worksheet_records(stream);
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.front().first, 0x809U);
+  EXPECT_EQ(records.front().second.substr(0, 4), packed<2>(0x600, 0x05));  // BIFF8, the workbook's globals
+  size_t cells = 0, sheets = 0;
+  for (const auto& [type, body] : records) {
+    if (type == 0x85) {  // where the sheet's BOF stands in the stream
+      ++sheets;
+      EXPECT_EQ(stream.substr(u32(body, 0), 8), packed<2>(0x809, 16, 0x600, 0x10));
+    }
+    if (type == 0xFC) {  // the texts in cells, and the distinct ones
+      EXPECT_EQ(body.substr(0, 8), packed<4>(7, 6));
+    }
+    if (type == 0x200) {  // the rows and the columns, each to one past the last
+      EXPECT_EQ(body, packed<4>(0, 3) + packed<2>(0, 4, 0));
+    }
+    if (type == 0x203 || type == 0xFD) ++cells;
+  }
+  EXPECT_EQ(sheets, 1U);
+  EXPECT_EQ(cells, 10U);
+  EXPECT_EQ(records.back(), std::pair(0x0AU, ""s));
+}
+
+TEST_F(Export, TheMetafileHeadersSizeTheDrawingAndItsRecords) {
+  // A page of A4 upright is 2,382 by 3,368 at 4 units a point, and pages stand nine to a column.
+  for (const auto& [report, columns, pages_down] :
+       {std::tuple{report_of(kTwoRows), 1, 1}, {numbers(1, 1000), 2, 9}}) {
+    const std::string file = saved(report, Metafile);
+    const unsigned width = 2382 * columns, height = 3368 * pages_down;
+    EXPECT_EQ(file.substr(0, 20),
+              packed<4>(0x9AC6CDD7) + packed<2>(0, 0, 0, width, height, 288) + packed<4>(0));
+    unsigned checksum = 0;
+    for (size_t at = 0; at < 20; at += 2) checksum ^= u16(file, at);
+    EXPECT_EQ(u16(file, 20), checksum);
+    // In memory, a header of 9 words, version 3.0, and no parameters.
+    EXPECT_EQ(file.substr(22, 6), packed<2>(1, 9, 0x300));
+    EXPECT_EQ(u32(file, 28) * 2, file.size() - 22);  // in words
+    EXPECT_EQ(u16(file, 38), 0U);
+
+    // Each object takes the lowest free slot, so the slots in use say how many the header must allow for.
+    std::vector<bool> slots;
+    unsigned longest = 0;
+    size_t at = 40, records = 0;
+    while (at + 6 <= file.size()) {
+      const unsigned words = u32(file, at), function = u16(file, at + 4);
+      ASSERT_GE(words, 3U);
+      longest = std::max(longest, words);
+      ++records;
+      const size_t parameter = at + 6;
+      if (function == 0x20C) {  // the window's extent, down before across
+        EXPECT_EQ(file.substr(parameter, 4), packed<2>(height, width));
+      } else if (function == 0x2FA || function == 0x2FB || function == 0x2FC) {  // a pen, font or brush
+        const auto free = std::ranges::find(slots, false);
+        free == slots.end() ? slots.push_back(true) : void(*free = true);
+      } else if (function == 0x12D) {
+        EXPECT_TRUE(slots.at(u16(file, parameter)));
+      } else if (function == 0x1F0) {
+        slots.at(u16(file, parameter)) = false;
+      }
+      at += 2 * words;
+      if (function == 0) break;
+    }
+    EXPECT_EQ(at, file.size());
+    EXPECT_EQ(file.substr(at - 6), packed<4>(3) + packed<2>(0));
+    EXPECT_GE(records, 10U);
+    EXPECT_GE(u16(file, 32), slots.size());
+    EXPECT_EQ(u32(file, 34), longest);
   }
 }
 
