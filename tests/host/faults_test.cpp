@@ -49,10 +49,14 @@ TEST_F(Faults, AFullDiskFailsTheComputationAndTheExportAndLosesNothing) {
 }
 
 TEST_F(Faults, ALockHeldByAnotherProcessIsAClearError) {
-  // Another program holds the lock for three seconds; palko waits a little, then gives up.
+  // Another program takes the lock and says so, and holds it until it is told to let go, which is when the
+  // command has given up.
   const auto locked = [&](const std::string& command) {
-    return run("(echo 'begin exclusive;'; sleep 3) | sqlite3 c.db & sleep 0.5; " + command +
-               "; status=$?; wait; exit $status");
+    return run(
+        "rm -f orders answers; mkfifo orders answers; sqlite3 c.db <orders >answers & "
+        "exec 3>orders 4<answers; printf 'begin exclusive;\\n.shell echo held\\n' >&3; "
+        "read -r said <&4 && [ \"$said\" = held ] || exit 99; " +
+        command + "; status=$?; exec 3>&- 4<&-; wait; exit $status");
   };
   EXPECT_EQ(locked(compute + "card"), 1);
   EXPECT_THAT(output, HasSubstr("database is locked"));
