@@ -28,18 +28,31 @@ class SaveAs : public testing::Test {
       report::Report::restore({.definition = {.name = "list", .columns = {{"pupils"}}}, .rows = {{120}}});
 };
 
-TEST_F(SaveAs, EachChoiceWritesItsFormatUnderItsExtension) {
+TEST_F(SaveAs, EachChoiceWritesItsFormatUnderItsExtensionAndOffersItInTheDialog) {
   const struct {
     const char *extension, *beginning;
     bool headings;
+    const char *dialog_extension, *filter;
   } choices[] = {
-      {".CSV", "120", false},      {".CSV", "pupils", true},    {".DBF", "\2", false},
-      {".DBF", "\3", false},       {".DIF", "TABLE", true},     {".XLS", "\xD0\xCF", false},
-      {".XLS", "\xD0\xCF", true},  {".HTM", "<!DOCTYPE", true}, {".PSR", "PALKO", true},
-      {".SQL", "CREATE", true},    {".XLS", "ID;", false},      {".XLS", "ID;", true},
-      {".TXT", "120", false},      {".TXT", "pupils", true},    {".WKS", "\2\4\4", false},
-      {".WKS", "\2\4\4", true},    {".WK1", "\2\6\4", false},   {".WK1", "\2\6\4", true},
-      {".WMF", "\xD7\xCD", false},
+      {".CSV", "120", false, "CSV", " CSV(*.csv),*.csv"},
+      {".CSV", "pupils", true, "CSV", "CSV with  headers(*.csv),*.csv"},
+      {".DBF", "\2", false, "DBF", "dBASE 2 (*.DBF),*.DBF"},
+      {".DBF", "\3", false, "DBF", "dBASE 3 (*.DBF),*.DBF"},
+      {".DIF", "TABLE", true, "DIF", "DIF (*.DIF),*.DIF"},
+      {".XLS", "\xD0\xCF", false, "XLS", "Excel (*.XLS),*.XLS"},
+      {".XLS", "\xD0\xCF", true, "XLS", "Excel with headers (*.XLS),*.XLS"},
+      {".HTM", "<!DOCTYPE", true, "HTM", "HTML Table (*.HTM),*.HTM"},
+      {".PSR", "PALKO", true, "PSR", "Orva@S Report (*.PSR),*.PSR"},
+      {".SQL", "CREATE", true, "SQL", "SQL (*.SQL),*.SQL"},
+      {".XLS", "ID;", false, "SYLK", "SYLK (*.XLS),*.XLS"},
+      {".XLS", "ID;", true, "SYLK", "SYLK with headers (*.XLS),*.XLS"},
+      {".TXT", "120", false, "TXT", "Text (*.txt),*.txt"},
+      {".TXT", "pupils", true, "txt", "Text with headers (*.txt),*.txt"},
+      {".WKS", "\2\4\4", false, "WKS", "Excel Work sheet (*.WKS),*.WKS"},
+      {".WKS", "\2\4\4", true, "WKS", "Excel Work sheet with headers (*.WKS),*.WKS"},
+      {".WK1", "\2\6\4", false, "WK1", "WK1 (*.XLS),*.XLS"},
+      {".WK1", "\2\6\4", true, "WK1", "WK1 with headers (*.XLS),*.XLS"},
+      {".WMF", "\xD7\xCD", false, "WMF", "Windows metafile (*.WMF),*.WMF"},
   };
   for (int tpos = 0; const auto& choice : choices) {
     SCOPED_TRACE(++tpos);
@@ -50,8 +63,12 @@ TEST_F(SaveAs, EachChoiceWritesItsFormatUnderItsExtension) {
     std::erase(bytes, '\0');
     EXPECT_TRUE(bytes.starts_with(choice.beginning));
     EXPECT_EQ(bytes.find("pupils") != bytes.npos, choice.headings);  // The names in dBASE are upper-case.
+    save(tpos, 2);                                                   // and cancelled
+    ASSERT_EQ(user.save_requests.size(), static_cast<size_t>(tpos));
+    EXPECT_THAT(user.save_requests.back(),
+                testing::FieldsAre("Save Report As...", choice.dialog_extension, choice.filter));
   }
-  EXPECT_TRUE(user.messages.empty() && user.save_requests.empty());
+  EXPECT_TRUE(user.messages.empty());
 }
 
 TEST_F(SaveAs, TheDialogChoosesThePathOrCancels) {
