@@ -1,4 +1,5 @@
 #include "platform/runtime/names.h"
+#include "tests/cardcalc/districts/report_rows.h"
 #include "tests/support/census.h"
 
 namespace palko {
@@ -22,6 +23,108 @@ TEST(CountReports, EachCountsByItsOwnRule) {
   for (const auto& [library, name, column, count] : cases) {
     EXPECT_EQ(census.retrieve(library, name, {kYear, kNull, kNull, kNull}).evaluate(column, {}), Value(count))
         << name;
+  }
+}
+
+// Fourteen schools, eight in district 2701 and six in 2702, and what each answered (_ for no answer). Every
+// column of a matrix holds a different pair of counts, so a column that reads another's answer shows.
+TEST(FacilityMatrices, EachColumnCountsItsOwnAnswerByItsOwnCodes) {
+  const Value _ = kNull;
+  const std::pair<const char*, std::vector<Value>> answers[] = {
+      {"BlackBoard", {3, 0, 0, _, _, _, _, _, 3, 3, 0, 0, _, _}},
+      {"AnandClass", {0, 0, _, _, _, _, _, _, 1, 1, _, _, _, _}},
+      {"Toilet_C", {1, 9, _, _, _, _, _, _, 1, 2, 2, 2, 9, _}},
+      {"Toilet_G", {2, 2, 2, 2, 9, 0, 0, _, 1, 2, 2, 2, 9, 9}},
+      {"Electric_Yn", {1, 1, 2, 2, _, _, _, _, 1, 1, 2, 2, 2, 3}},
+      {"BookBank_YN", {1, 1, 1, 1, 2, 2, 9, 9, 2, 2, 9, 3, 3, 3}},
+      {"PGround_YN", {1, 1, 1, 2, 2, 2, 9, _, 1, 1, _, _, _, _}},
+      {"Ramps_YN", {1, 1, 1, 2, 2, 2, 2, 3, 2, 2, 2, 9, 9, _}},
+      {"MedChk_YN", {1, 1, 1, 1, 2, 2, 2, _, 1, 2, 2, 2, 9, 9}},
+      {"Computer", {4, 4, 4, 0, 0, _, _, _, 4, 4, 4, 0, _, _}},
+      {"FurnStu", {1, 1, 1, 1, 2, 2, 9, 9, 1, 1, 3, 3, 9, 9}},
+      {"FurnTch", {3, 3, 3, _, _, _, _, _, 1, 1, 1, 3, _, _}},
+      {"KitShed", {1, 1, 2, 2, 9, 9, 9, _, 1, 1, 1, 2, 2, 2}},
+      {"Water", {1, 1, 1, 5, 5, 9, 9, 9, 1, 1, 1, 9, 2, 2}},
+      {"BldStatus", {1, 5, 9, 6, 6, 6, 6, _, 5, 9, 9, _, _, _}},
+      {"Palko_BldEqp09.ToiletB", {2, 2, _, _, _, _, _, _, 2, 0, 0, 0, _, _}},
+      {"Palko_Mdm.KitShed", {1, 2, 9, 9, 3, 3, _, _, 1, 1, 1, 9, 9, 3}},
+  };
+  Census census;
+  for (size_t school = 0; school < 14; ++school) {
+    Fields building, toilets, meals;
+    for (const auto& [column, values] : answers) {
+      const std::string_view name(column);
+      Fields& fields = name.starts_with("Palko_BldEqp09.") ? toilets
+                       : name.starts_with("Palko_Mdm.")    ? meals
+                                                           : building;
+      fields.emplace_back(std::string(name.substr(name.find('.') + 1)), values[school]);
+    }
+    census.school({.block = school < 8 ? "270101" : "270201"})
+        .building(building)
+        .with("Palko_BldEqp09", toilets)
+        .with("Palko_Mdm", meals);
+  }
+  census.school({.status = 1}).building({{"BlackBoard", 1}}).with("Palko_BldEqp09").with("Palko_Mdm");
+  census.school().with("Palko_BldEqp09").with("Palko_Mdm");  // no building row: in no matrix
+
+  const std::string having =
+      "schwith{blackboard,groundlevelblackboard,toilet_c,toilet_g,electricity,bookbank,pground,ramps,medchk_yn,"
+      "computer,furnstuall,furnstusome,furntchall,furntchsome,kitchenshed,water}";
+  const std::string since_2009 =
+      "schwith{blackboard,groundlevelblackboard,toilet_c,toilet_g,toilet_b,electricity,bookbank,pground,ramps,"
+      "medchk_yn,computer,furnstuall,furnstusome,furntchall,furntchsome,kitchenshed,water}";
+  const std::vector<report::ArgumentValue> year{Value(kYear), kNull, kNull, kNull};
+  const std::vector<report::ArgumentValue> all_years{kNull, kNull, kNull};
+  const std::vector<report::ArgumentValue> managements{Value(kYear), kNull, report::NumberList{1, 2}, kNull};
+  const std::tuple<const char*, const char*, std::vector<report::ArgumentValue>, std::string,
+                   std::vector<std::string>>
+      cases[] = {
+          {"cardcalc",
+           "dw_rep_facilities_dst",
+           year,
+           having + " schwithbuilding",
+           {"DISTRICT 2701 8 1 0 1 0 2 4 3 3 4 3 4 2 0 0 2 3 1",
+            "DISTRICT 2702 6 2 2 1 1 2 0 2 0 1 3 2 0 3 0 3 5 0"}},
+          {"cardcalc",
+           "dw_rep_facilities_dst_ts",
+           all_years,
+           having,
+           {"DISTRICT 2701 8 1 0 1 0 2 4 3 3 4 3 4 2 0 0 2 3",
+            "DISTRICT 2702 6 2 2 1 1 2 0 2 0 1 3 2 0 3 0 3 5"}},
+          {"cardcalc",
+           "dw_rep_facilities09_dst",
+           year,
+           since_2009 + " schwithbuilding",
+           {"DISTRICT 2701 8 1 0 2 5 2 2 4 3 3 4 3 4 2 0 0 1 3 6",
+            "DISTRICT 2702 6 2 2 5 6 1 2 0 2 0 1 3 2 0 3 0 3 5 3"}},
+          {"cardcalc",
+           "dw_rep_withoutfacilities_dst",
+           year,
+           having,
+           {"DISTRICT 2701 8 2 2 1 5 2 4 4 4 3 2 4 2 0 3 5 5",
+            "DISTRICT 2702 6 2 0 4 5 3 3 0 5 5 1 2 4 0 1 3 1"}},
+          {"cardcalc",
+           "dw_rep_withoutfacilities09_dst",
+           year,
+           since_2009,
+           {"DISTRICT 2701 8 7 8 6 3 6 6 4 5 4 4 2 4 2 0 3 5 5",
+            "DISTRICT 2702 6 4 4 1 0 5 3 3 4 6 5 1 2 4 0 1 2 1"}},
+          {"cardcalc",
+           "dw_rep_withoutfacilities09_dst_g",
+           managements,
+           since_2009,
+           {"DISTRICT 2701 8 7 8 6 3 6 6 4 5 4 4 2 4 2 0 3 5 5",
+            "DISTRICT 2702 6 4 4 1 0 5 3 3 4 6 5 1 2 4 0 1 2 1"}},
+          {"catalogview",
+           "dw_rep_facilities_dst",
+           year,
+           having + " schwithbuilding",
+           {"DISTRICT 2701 8 1 0 1 0 2 4 3 3 4 3 4 2 0 0 2 3 1",
+            "DISTRICT 2702 6 2 2 1 1 2 0 2 0 1 3 2 0 3 0 3 5 0"}},
+      };
+  for (const auto& [library, name, arguments, columns, expected] : cases) {
+    const report::Report report = census.retrieve(library, name, arguments);
+    EXPECT_EQ(lines_of(report, "distname totalschools " + columns), expected) << library << " " << name;
   }
 }
 
