@@ -1,7 +1,6 @@
 #include "host/functions.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -27,7 +26,7 @@ Value parse_argument(Parameter parameter, const std::string& word) {
 
 // A number of years back is passed as an int, a year or a state as text.
 template <class Argument>
-bool stands_for(Parameter parameter) {
+constexpr bool stands_for(Parameter parameter) {
   static_assert(std::is_same_v<Argument, int> || std::is_same_v<Argument, const char*>);
   return std::is_same_v<Argument, int> == (parameter == YearsBack);
 }
@@ -63,29 +62,35 @@ struct Typed<Result(Arguments...)> {
                    std::index_sequence_for<Arguments...>{});
   }
 
-  static bool takes(const std::vector<Parameter>& parameters) {
-    size_t i = 0;
-    return parameters.size() == sizeof...(Arguments) && (stands_for<Arguments>(parameters[i++]) && ...);
+  // Whether the declared parameters are the C types of these.
+  template <Parameter... kParameters>
+  static constexpr bool takes() {
+    if constexpr (sizeof...(Arguments) != sizeof...(kParameters)) {
+      return false;
+    } else {
+      return (stands_for<Arguments>(kParameters) && ...);
+    }
   }
 };
 
+// A function's name, with the type that its declaration gives it.
 template <class Signature>
-ExportedFunction exported(const char* name) {
-  return {name, Typed<Signature>::call, Typed<Signature>::takes};
-}
+struct Declared {
+  const char* name;
+};
 
 // Names the function once: the host's name for it and its type both come from its declaration.
-#define EXPORTED(name) exported<decltype(name)>(#name)
+#define EXPORTED(name) \
+  Declared<decltype(name)> { #name }
 
-// Throws std::logic_error unless every function is declared with its family's parameters.
-std::vector<FunctionFamily> checked(std::vector<FunctionFamily> families) {
-  for (const FunctionFamily& family : families) {
-    for (const ExportedFunction& function : family.functions) {
-      if (!function.takes(family.parameters))
-        throw std::logic_error(function.name + " is not declared with " + parameter_list(family));
-    }
-  }
-  return families;
+// The family of functions that take these parameters. A declaration that doesn't take them fails the build.
+template <Parameter... kParameters, class... Signatures>
+FunctionFamily taking(FunctionFamily family, Declared<Signatures>... functions) {
+  static_assert((Typed<Signatures>::template takes<kParameters...>() && ...),
+                "a function's declaration doesn't take its family's parameters");
+  family.parameters = {kParameters...};
+  family.functions = {ExportedFunction{functions.name, &Typed<Signatures>::call}...};
+  return family;
 }
 
 const ExportedFunction* find(const FunctionFamily& family, const std::string& name) {
@@ -96,48 +101,31 @@ const ExportedFunction* find(const FunctionFamily& family, const std::string& na
 }  // namespace
 
 const std::vector<FunctionFamily>& function_families() {
-  static const std::vector<FunctionFamily> kFamilies = checked({
-      {.library = "cardcalc",
-       .functions = {EXPORTED(data_reported_from), EXPORTED(f_classroom),
-                     EXPORTED(f_indicators),       EXPORTED(f_keydata),
-                     EXPORTED(f_p_indicators),     EXPORTED(f_rep_card_kitshed_sch_open2003),
-                     EXPORTED(f_tlm_sdg_grant),    EXPORTED(f_teacher_caste),
-                     EXPORTED(f_teacher_qual),     EXPORTED(f_p_enr_dis),
-                     EXPORTED(f_p_enr_med),        EXPORTED(f_p_enr_scst),
-                     EXPORTED(f_p_enrolment),      EXPORTED(f_p_examresult),
-                     EXPORTED(f_p_grossness),      EXPORTED(f_p_repeaters),
-                     EXPORTED(f_p_incentives),     EXPORTED(f_p_incentives_up),
-                     EXPORTED(f_old_transfer),     EXPORTED(f_old_transfer_gerner),
-                     EXPORTED(f_pop_ger_transfer)},
-       .reads_gyear = true},
-      {.library = "cardcalc",
-       .functions = {EXPORTED(f_d_indicators), EXPORTED(f_d_tch_inservice), EXPORTED(f_p_ger)},
-       .parameters = {Year}},
-      {.library = "cardcalc",
-       .functions = {EXPORTED(f_p_enrolment_pyear)},
-       .parameters = {Year, YearsBack},
-       .reads_gyear = true},
-      {.library = "cardcalc",
-       .functions = {EXPORTED(f_sch4net_incentives), EXPORTED(f_sch4net_rte),
-                     EXPORTED(f_sch4net_txtbktlesports), EXPORTED(f_incentives)},
-       .parameters = {Year, State}},
-      {.library = "cardcalc", .functions = {EXPORTED(f_sch4net_rteinfo)}, .parameters = {State, Year}},
-      {.library = "trendcalc",
-       .functions = {EXPORTED(f_ts_sch_enr), EXPORTED(f_ts_sch_enrold), EXPORTED(f_ts_sch_wrk),
-                     EXPORTED(f_ts_sch_cat), EXPORTED(f_ts_sch_mgt_rururb), EXPORTED(f_sch_bycls_nav),
-                     EXPORTED(f_ts_state_aggr), EXPORTED(f_ts_bed), EXPORTED(f_ts_enrbymgt),
-                     EXPORTED(f_vil_summary), EXPORTED(f_vil_summary1), EXPORTED(f_vil_summary2),
-                     EXPORTED(f_enr_med)},
-       .parameters = {Year}},
-      {.library = "trendcalc",
-       .functions = {EXPORTED(f_ts_sch_enrnew), EXPORTED(f_sy_selindicator), EXPORTED(f_sy_sch_tch),
-                     EXPORTED(f_sy_sch_clrooms), EXPORTED(f_ts_tchprof_byage)},
-       .parameters = {Year}},
-      {.library = "trendcalc",
-       .functions = {EXPORTED(f_ts_sch_enr_last), EXPORTED(f_update)},
-       .parameters = {Year},
-       .reads_gstatcd = true},
-  });
+  static const std::vector<FunctionFamily> kFamilies = {
+      taking<>({.library = "cardcalc", .reads_gyear = true}, EXPORTED(data_reported_from),
+               EXPORTED(f_classroom), EXPORTED(f_indicators), EXPORTED(f_keydata), EXPORTED(f_p_indicators),
+               EXPORTED(f_rep_card_kitshed_sch_open2003), EXPORTED(f_tlm_sdg_grant),
+               EXPORTED(f_teacher_caste), EXPORTED(f_teacher_qual), EXPORTED(f_p_enr_dis),
+               EXPORTED(f_p_enr_med), EXPORTED(f_p_enr_scst), EXPORTED(f_p_enrolment),
+               EXPORTED(f_p_examresult), EXPORTED(f_p_grossness), EXPORTED(f_p_repeaters),
+               EXPORTED(f_p_incentives), EXPORTED(f_p_incentives_up), EXPORTED(f_old_transfer),
+               EXPORTED(f_old_transfer_gerner), EXPORTED(f_pop_ger_transfer)),
+      taking<Year>({.library = "cardcalc"}, EXPORTED(f_d_indicators), EXPORTED(f_d_tch_inservice),
+                   EXPORTED(f_p_ger)),
+      taking<Year, YearsBack>({.library = "cardcalc", .reads_gyear = true}, EXPORTED(f_p_enrolment_pyear)),
+      taking<Year, State>({.library = "cardcalc"}, EXPORTED(f_sch4net_incentives), EXPORTED(f_sch4net_rte),
+                          EXPORTED(f_sch4net_txtbktlesports), EXPORTED(f_incentives)),
+      taking<State, Year>({.library = "cardcalc"}, EXPORTED(f_sch4net_rteinfo)),
+      taking<Year>({.library = "trendcalc"}, EXPORTED(f_ts_sch_enr), EXPORTED(f_ts_sch_enrold),
+                   EXPORTED(f_ts_sch_wrk), EXPORTED(f_ts_sch_cat), EXPORTED(f_ts_sch_mgt_rururb),
+                   EXPORTED(f_sch_bycls_nav), EXPORTED(f_ts_state_aggr), EXPORTED(f_ts_bed),
+                   EXPORTED(f_ts_enrbymgt), EXPORTED(f_vil_summary), EXPORTED(f_vil_summary1),
+                   EXPORTED(f_vil_summary2), EXPORTED(f_enr_med)),
+      taking<Year>({.library = "trendcalc"}, EXPORTED(f_ts_sch_enrnew), EXPORTED(f_sy_selindicator),
+                   EXPORTED(f_sy_sch_tch), EXPORTED(f_sy_sch_clrooms), EXPORTED(f_ts_tchprof_byage)),
+      taking<Year>({.library = "trendcalc", .reads_gstatcd = true}, EXPORTED(f_ts_sch_enr_last),
+                   EXPORTED(f_update)),
+  };
   return kFamilies;
 }
 

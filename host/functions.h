@@ -17,8 +17,6 @@ struct ExportedFunction {
   std::string name;
   // Calls the symbol with the declared type, and gives the result if there is one.
   std::optional<int> (*call)(void* symbol, const Row& arguments);
-  // Whether the declared parameters are the C types of these.
-  bool (*takes)(const std::vector<Parameter>& parameters);
 };
 
 // Functions of one library that take the same parameters.
@@ -30,7 +28,7 @@ struct FunctionFamily {
   bool reads_gstatcd = false;
 };
 
-// Throws std::logic_error when a function's declaration doesn't take its family's parameters.
+// Every function's declaration takes its family's parameters: the build checks it.
 const std::vector<FunctionFamily>& function_families();
 
 // Throws `UsageError` for an unknown name.
