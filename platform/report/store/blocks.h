@@ -1,4 +1,5 @@
 // The blocks of a definition library: their marks, their sizes and the byte offsets of their fields.
+// docs/definition-format.md gives every block.
 #pragma once
 
 #include <string_view>

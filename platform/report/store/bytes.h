@@ -1,4 +1,4 @@
-// Little-endian integers at fixed places in a run of bytes.
+// Little-endian integers at fixed places in a run of bytes, as docs/definition-format.md stores them.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Reads a definition back from its records. docs/definition-format.md gives every record.
 #include <algorithm>
 
 #include "platform/report/store/bytes.h"

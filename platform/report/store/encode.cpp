@@ -1,3 +1,4 @@
+// Writes a definition as its records. docs/definition-format.md gives every record.
 #include <unordered_map>
 
 #include "platform/report/expr/syntax.h"

@@ -1,3 +1,4 @@
+// Reads the blocks of a definition library. docs/definition-format.md gives every block.
 #include "platform/report/store/library.h"
 
 #include <algorithm>

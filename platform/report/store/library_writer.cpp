@@ -1,3 +1,4 @@
+// Writes the blocks of a definition library. docs/definition-format.md gives every block.
 // Every time stamp is left 0, so that the same entries always give the same bytes.
 #include <span>
 

@@ -1,4 +1,5 @@
 // The records of a stored definition: their sizes, and which 32-bit field holds what.
+// docs/definition-format.md gives every record.
 // The writer and the reader both follow this one description.
 #pragma once
 
