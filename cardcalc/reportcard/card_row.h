@@ -18,6 +18,9 @@ struct ColumnFamily {
   Start start = Start::Zero;
 };
 
+// The row's figures: every column of DRC_05061 in host/schema/report_card.sql but the five that name the row
+// and `Levels`, with the table's decimals. A test holds the two lists together. The card's reports read the
+// figures in this order.
 inline constexpr ColumnFamily kCardFigures[] = {
     {"PrimaryCycle UPrimaryCycle Blocks Clusters Villages TotSchools", 0, Start::Empty},
     {"TotPopulation", 2, Start::Empty},

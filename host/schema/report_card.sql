@@ -1,5 +1,7 @@
 -- The district report card. A suffix 1 to 5 or 9 is the school category; the column without one holds all
 -- schools in some families and category 9 in others. CY is the row's year, PY1 to PY4 the years before it.
+-- cardcalc/reportcard/card_row.h states the figures again, for the functions and the reports; a test holds the
+-- two together.
 
 Create Table DRC_05061 (
   StateCd Varchar2(2),
