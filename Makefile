@@ -1,4 +1,4 @@
-# The everyday commands. CMake and Ninja do the building.
+# The everyday commands. CMake and Ninja do the building, as CMakePresets.json sets them up.
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all test demo lint sanitize bench fuzz packages
@@ -8,38 +8,38 @@ FUZZ_SECONDS ?= 600
 
 all:
 	@cmake --preset release --log-level=WARNING
-	cmake --build build
+	cmake --build --preset release
 
 test: packages
-	@$(MAKE) all
-	cmake --build build --target tests
-	ctest --test-dir build --output-on-failure --parallel $$(nproc)
+	@cmake --preset release --log-level=WARNING
+	cmake --build --preset tests
+	ctest --preset release --parallel $$(nproc)
 
 demo: packages
 	@$(MAKE) all
 	scripts/demo build/demo
 
+# The lint build is only configured, with warnings as errors, for clang-tidy to read.
 lint: packages
 	@scripts/install-packages clang-format clang-tidy
-	@cmake --preset release --log-level=WARNING
-	scripts/lint
+	@cmake --preset lint --log-level=WARNING
+	scripts/lint build/lint
 
 sanitize: packages
 	@cmake --preset sanitize --log-level=WARNING
-	cmake --build build/sanitize --target all tests
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/known_leaks.txt:print_suppressions=0 \
-	  ctest --test-dir build/sanitize --output-on-failure --parallel $$(nproc)
+	cmake --build --preset sanitize
+	ctest --preset sanitize --parallel $$(nproc)
 
 bench: packages
 	@$(MAKE) all
-	cmake --build build --target palko_bench
+	cmake --build --preset bench
 	build/bin/palko_bench
 
 fuzz: packages
 	@scripts/install-packages clang libclang-rt-14-dev
 	@$(MAKE) all
 	@cmake --preset fuzz --log-level=WARNING
-	cmake --build build/fuzz --target fuzzers
+	cmake --build --preset fuzz
 	scripts/fuzz build/fuzz $(FUZZ_SECONDS) build/lib/libhamletview.so
 
 packages:
