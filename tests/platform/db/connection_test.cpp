@@ -133,7 +133,7 @@ TEST_F(DatabaseFile, OtherProgramsCanWriteOnlyValuesOfTheRightKind) {
 }
 
 TEST_F(DatabaseFile, RefusesWhatIsNotOursOrNotThere) {
-  std::ofstream(folder / "empty.db");
+  std::ofstream(folder / "empty.db").close();
   std::ofstream(folder / "letter.db") << std::string(200, 'x');
   std::filesystem::copy_file(file, folder / "cut.db");
   std::filesystem::resize_file(folder / "cut.db", 20000);

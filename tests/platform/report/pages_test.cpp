@@ -29,7 +29,8 @@ Definition listing() {
 Report with_rows(Definition definition, size_t count, size_t per_part = 1) {
   Snapshot snapshot{.definition = std::move(definition)};
   for (size_t row = 1; row <= count; ++row) {
-    snapshot.rows.push_back({"r" + std::to_string(row), static_cast<double>((row - 1) / per_part)});
+    const size_t part = (row - 1) / per_part;
+    snapshot.rows.push_back({"r" + std::to_string(row), static_cast<double>(part)});
   }
   return Report::restore(std::move(snapshot));
 }
