@@ -1,5 +1,7 @@
 // The indicators from the enrolment table and the per-school views, and the pupils-per-room test, worked out
 // by hand.
+#include <functional>
+
 #include "tests/cardcalc/reportcard/card_fixture.h"
 
 namespace palko {
@@ -51,6 +53,110 @@ TEST_F(CardFigures, PupilsARoomAreRoundedToHundredthsBeforeTheTest) {
 
   // 60.00, 60.10, 60.005 (which rounds to 60.01) and 60.004.
   EXPECT_EQ(figures("SCR60_Sch{1..4,}"), (Row{0, 1, 1, 0, 2}));
+}
+
+// Each family of schools has schools of its own, in a number of its own in the i-th category (1 to 5, then
+// 9), and each family of pupils one school a category, whose pupils tell the family (the units) and the
+// category (the hundreds) apart. Beside them stand schools with the neighbouring codes, which no family
+// counts.
+TEST_F(CardFigures, FacilityIndicatorsFillEachColumnOfTheirFamilies) {
+  // A building with none of the facilities, but for what `changes` says.
+  const auto building = [](Fields changes) {
+    return each("CL{Good,Minor,Major} Toilet_{C,G} Blackboard", 0,
+                each("Water", 5, each("BldStatus", 1, changes)));
+  };
+  const auto pupils = [](int number) { return Fields{{"C1_TotB", number}, {"C1_TotG", 0}}; };
+  const Names rooms = expand("CL{Good,Minor,Major}");
+  const std::function<void(const Value&, int)> families[] = {
+      [&](const Value& cat, int turn) {
+        census.school({.cat = cat}).building(building({{rooms[turn % 3], 1}}));
+      },
+      [&](const Value& cat, int) {
+        census.school({.cat = cat}).building(building({{"Toilet_C", 1}}));
+      },
+      [&](const Value& cat, int turn) {
+        census.school({.cat = cat, .type = 2 + turn % 2}).building(building({{"Toilet_G", 1}}));
+      },
+      [&](const Value& cat, int turn) {
+        census.school({.cat = cat}).building(building({{"Water", 1 + turn % 4}}));
+      },
+      [&](const Value& cat, int turn) {
+        census.school({.cat = cat}).building(building({{"Blackboard", 1 + turn % 3}}));
+      },
+      [&](const Value& cat, int turn) {
+        census.school({.cat = cat}).building(building({})).teacher({{"Sex", 1 + turn % 2}});
+      },
+      // 121 pupils in two rooms: 60.5 a room. These schools have a blackboard.
+      [&](const Value& cat, int) {
+        census.school({.cat = cat})
+            .building(building({{"CLGood", 2}, {"Blackboard", 1}}))
+            .enrolment(pupils(121));
+      },
+      [&](const Value& cat, int) {
+        census.school({.cat = cat}).master({{"PPSec_YN", 1}});
+      },
+      [&](const Value& cat, int turn) {
+        census.school({.cat = cat}).enrolment().teacher({{"Sex", 1}}).teacher({{"Sex", turn % 2 ? 1 : 9}});
+      },
+  };
+  const int numbers[][6] = {
+      {1, 2, 3, 4, 5, 0},  // one classroom
+      {2, 3, 4, 5, 0, 1},  // a common toilet
+      {3, 4, 5, 0, 1, 2},  // a girls' toilet
+      {4, 5, 0, 1, 2, 3},  // water
+      {1, 3, 5, 0, 2, 4},  // a blackboard
+      {0, 1, 2, 3, 4, 5},  // one teacher
+      {5, 4, 3, 2, 1, 0},  // more than 60 pupils a room
+      {4, 3, 2, 1, 0, 5},  // a pre-primary section
+      {3, 2, 1, 0, 5, 4},  // two or more teachers, no woman
+  };
+  const Value categories[] = {1, 2, 3, 4, 5, 9};
+  for (size_t family = 0; family < std::size(families); ++family) {
+    int turn = 0;
+    for (size_t i = 0; i < 6; ++i) {
+      for (int n = 0; n < numbers[family][i]; ++n) families[family](categories[i], turn++);
+    }
+  }
+  for (int i = 1; i <= 6; ++i) {
+    const Value& cat = categories[i - 1];
+    census.school({.cat = cat}).enrolment(pupils(100 * i + 1)).teacher({{"Sex", 2}});
+    // A school without a building, with a blackboard.
+    census.school({.cat = cat})
+        .building(building({{"BldStatus", i % 2 ? 5 : 9}, {"Blackboard", 1}}))
+        .enrolment(pupils(100 * i + 2));
+    census.school({.cat = cat})
+        .building(building({{"Blackboard", i % 2 ? Value(0) : kNull}}))
+        .enrolment(pupils(100 * i + 3));
+  }
+  // A common toilet counts whatever the category.
+  for (const Value& cat : {Value(6), Value(7), Value(8), Value(0), kNull})
+    census.school({.cat = cat}).building(building({{"Toilet_C", 1}}));
+  // The neighbours, all of category 1. Those with another building status have no blackboard either.
+  for (const Value& type : {Value(1), Value(9), kNull})
+    census.school({.type = type}).building(building({{"Toilet_G", 1}}));
+  for (const Value& water : {Value(9), kNull}) census.school().building(building({{"Water", water}}));
+  for (const Value& status : {Value(4), Value(6), kNull})
+    census.school().building(building({{"BldStatus", status}})).enrolment(pupils(1000));
+  census.school().master({{"PPSec_YN", 2}});
+  census.school().enrolment().teacher({{"Sex", 1}}).teacher({{"Sex", 2}});
+  census.school().building(building({{"Toilet_C", 2}})).teacher().teacher();
+
+  f_p_indicators();
+
+  EXPECT_EQ(figures("Cls1_School{1..5,}"), (Row{1, 2, 3, 4, 5, 15}));
+  EXPECT_EQ(figures("CToilet_Sch{1..5,}"), (Row{2, 3, 4, 5, 0, 20}));
+  EXPECT_EQ(figures("GToilet_Sch{1..5,}"), (Row{3, 4, 5, 0, 1, 15}));
+  EXPECT_EQ(figures("Water_Sch{1..5,}"), (Row{4, 5, 0, 1, 2, 15}));
+  // Their own, those with more than 60 pupils a room, and those without a building.
+  EXPECT_EQ(figures("BB_Sch{1..5,}"), (Row{7, 8, 9, 3, 4, 36}));
+  EXPECT_EQ(figures("Tch1_School{1..5,}"), (Row{0, 1, 2, 3, 4, 15}));
+  EXPECT_EQ(figures("SCR60_Sch{1..5,}"), (Row{5, 4, 3, 2, 1, 15}));
+  EXPECT_EQ(figures("PP_Sch{1..5,}"), (Row{4, 3, 2, 1, 0, 15}));
+  EXPECT_EQ(figures("No_Fem_Sch{1..5,}"), (Row{3, 2, 1, 0, 5, 15}));
+  EXPECT_EQ(figures("Enr_Stch_Sch{1..5,}"), (Row{101, 201, 301, 401, 501, 2106}));
+  EXPECT_EQ(figures("E_ScWBuild{1..5,}"), (Row{102, 202, 302, 402, 502, 2112}));
+  EXPECT_EQ(figures("E_ScWBB{1..5,}"), (Row{3103, 203, 303, 403, 503, 5118}));
+  EXPECT_THAT(census.user.messages, testing::IsEmpty());
 }
 
 }  // namespace
