@@ -37,6 +37,62 @@ TEST_F(CardFigures, IndicatorsFromTheEnrolmentTableAndTheViews) {
   EXPECT_THAT(census.user.messages, testing::IsEmpty());
 }
 
+// In the i-th category (1 to 5, then 9) a number of small, of crowded and of young schools of its own; the
+// girls of a small school are 20 in the enrolment table and 7 in the summary, those of a crowded one 1 and
+// 100. Beside them stand, in category 1, schools just on the other side of each threshold.
+TEST_F(CardFigures, BothIndicatorFunctionsFillEachColumnOfTheirFamilies) {
+  const int small[] = {3, 1, 4, 0, 2, 5}, crowded[] = {0, 5, 2, 4, 1, 3}, young[] = {4, 0, 3, 1, 5, 2};
+  const Value categories[] = {1, 2, 3, 4, 5, 9};
+  const auto summary = [](int boys, int girls, const Value& men, const Value& women, const Value& unknown) {
+    return Fields{{"Enr_B", boys}, {"Enr_G", girls}, {"Tch_M", men}, {"Tch_F", women}, {"Tch_NR", unknown}};
+  };
+  Fields pupils, teachers;
+  const auto view = [&](const std::string& school, const Value& enrolled, const Value& teaching) {
+    pupils.emplace_back(school, enrolled);
+    teachers.emplace_back(school, teaching);
+  };
+  for (size_t i = 0; i < 6; ++i) {
+    const SchoolKeys keys = {.cat = categories[i]};
+    for (int n = 0; n < small[i]; ++n) {
+      census.school(keys).enrolment({{"C1_TotB", 30}, {"C1_TotG", 20}}).summary(summary(0, 7, 1, 0, 0));
+    }
+    // 201 pupils and 2 teachers, or 101 pupils and 1 teacher.
+    for (int n = 0; n < crowded[i]; ++n) {
+      auto school = census.school(keys).enrolment({{"C1_TotB", 100}, {"C1_TotG", 1}});
+      if (n % 2 == 0) {
+        school.summary(summary(101, 100, 1, 1, 0));
+        view(school.code, 201, 2);
+      } else {
+        school.summary(summary(1, 100, 0, 0, 1));
+        view(school.code, 101, 1);
+      }
+    }
+    for (int n = 0; n < young[i]; ++n) census.school(keys).master({{"EstdYear", n % 2 ? 1995 : 2010}});
+  }
+  census.school().enrolment({{"C1_TotB", 31}, {"C1_TotG", 20}}).master({{"EstdYear", 1994}});
+  view(census.school().summary(summary(100, 100, 2, 0, 0)).master({{"EstdYear", kNull}}).code, 200, 2);
+  view(census.school().summary(summary(500, 0, 0, 0, 0)).code, 500, 0);
+  view(census.school().summary(summary(300, 0, 1, 1, kNull)).code, kNull, 1);
+  add_ratio_views(census, pupils, teachers);
+
+  const struct {
+    void (*function)();
+    Row girls;
+  } cases[] = {
+      {f_indicators, {80, 25, 82, 4, 41, 335}},
+      {+[] { f_d_indicators(kYear); }, {121, 507, 228, 400, 114, 1705}},
+  };
+  for (const auto& [function, girls] : cases) {
+    function();
+
+    EXPECT_EQ(figures("PC_Girls{1..5,}"), girls);
+    EXPECT_EQ(figures("Sch_50Enr{1..5,}"), (Row{3, 1, 4, 0, 2, 15}));
+    EXPECT_EQ(figures("Sch_100PTR{1..5,}"), (Row{0, 5, 2, 4, 1, 15}));
+    EXPECT_EQ(figures("Sch_1995Estd{1..5,}"), (Row{4, 0, 3, 1, 5, 15}));
+    EXPECT_THAT(census.user.messages, testing::IsEmpty());
+  }
+}
+
 TEST_F(CardFigures, PupilsARoomAreRoundedToHundredthsBeforeTheTest) {
   const struct {
     int pupils;
