@@ -132,6 +132,31 @@ TEST_F(CardFigures, AnEarlierYearGoesToTheFamilyOfItsDistance) {
   EXPECT_THAT(census.user.messages, IsEmpty());
 }
 
+// The year at distance d holds 10 boys a class number and d girls, so that each column tells its class and
+// its distance. The distances beside the card's four read a year whose every class holds 999 pupils.
+TEST_F(CardFigures, EachDistanceFillsItsOwnEarlierYear) {
+  const char* years[] = {"2009-10", "2008-09", "2007-08", "2006-07"};
+  for (int distance = 1; distance <= 4; ++distance) {
+    Fields classes;
+    for (int j = 1; j <= 8; ++j) {
+      const std::string c = "C" + std::to_string(j);
+      classes.insert(classes.end(), {{c + "_TotB", 10 * j}, {c + "_TotG", distance}});
+    }
+    census.school({.year = years[distance - 1]}).enrolment(classes);
+  }
+  census.school({.year = "2005-06"}).enrolment(each("C{1..8}_Tot{B,G}", 999));
+
+  for (int distance = 1; distance <= 4; ++distance) f_p_enrolment_pyear(years[distance - 1], distance);
+  for (int distance : {-1, 0, 5}) f_p_enrolment_pyear("2005-06", distance);
+
+  EXPECT_EQ(figures("Enr_PY1_C{1..8}"), (Row{11, 21, 31, 41, 51, 61, 71, 81}));
+  EXPECT_EQ(figures("Enr_PY2_C{1..8}"), (Row{12, 22, 32, 42, 52, 62, 72, 82}));
+  EXPECT_EQ(figures("Enr_PY3_C{1..8}"), (Row{13, 23, 33, 43, 53, 63, 73, 83}));
+  EXPECT_EQ(figures("Enr_PY4_C{1..8}"), (Row{14, 24, 34, 44, 54, 64, 74, 84}));
+  EXPECT_EQ(figures("Enr_CY_C1"), Row{kNull});
+  EXPECT_THAT(census.user.messages, IsEmpty());
+}
+
 TEST_F(CardFigures, DisabledPupilsNeedAllSixCountsOfTheirClassAndSex) {
   const char* counts = "C4_{Blind,Deaf,Dumb,Mental,Ortho,Oth}{B,G}";
   census.school().with("Palko_Disability", each(counts, 1));
