@@ -207,6 +207,33 @@ TEST_F(CardFigures, MediaAreRankedWithinEachDistrict) {
   EXPECT_THAT(census.user.pointers, IsEmpty());
 }
 
+// The medium of rank r has 1000 × (6 - r) + 10 × k + r pupils in category k, each figure in a class and sex
+// of its own. A sixth medium falls outside the five, and the largest of all is taught only in a school of
+// category 9.
+TEST_F(CardFigures, EachRankOfTheMediaHasItsCodeAndItsCategories) {
+  const int codes[] = {4, 9, 1, 12, 7};
+  const Names columns = expand("C{1..8}_{B,G}");
+  for (int k = 1; k <= 5; ++k) {
+    auto school = census.school({.cat = k});
+    for (int r = 1; r <= 5; ++r) {
+      school.with("Palko_EnrMedInstr",
+                  {{"Medium", codes[r - 1]}, {columns[(5 * r + k) % 16], 1000 * (6 - r) + 10 * k + r}});
+    }
+  }
+  census.school().with("Palko_EnrMedInstr", {{"Medium", 2}, {"C1_B", 500}});
+  census.school({.cat = 9}).with("Palko_EnrMedInstr", {{"Medium", 3}, {"C1_B", 99999}});
+
+  f_p_enr_med();
+
+  EXPECT_EQ(figures("Enr_Med{1..5}"), (Row{4, 9, 1, 12, 7}));
+  EXPECT_EQ(figures("Enr_Med1_{1..5}"), (Row{5011, 5021, 5031, 5041, 5051}));
+  EXPECT_EQ(figures("Enr_Med2_{1..5}"), (Row{4012, 4022, 4032, 4042, 4052}));
+  EXPECT_EQ(figures("Enr_Med3_{1..5}"), (Row{3013, 3023, 3033, 3043, 3053}));
+  EXPECT_EQ(figures("Enr_Med4_{1..5}"), (Row{2014, 2024, 2034, 2044, 2054}));
+  EXPECT_EQ(figures("Enr_Med5_{1..5}"), (Row{1015, 1025, 1035, 1045, 1055}));
+  EXPECT_THAT(census.user.messages, IsEmpty());
+}
+
 TEST_F(Card, MediaReportUnderTheirOwnTitlesAndNeverRaiseTheFlag) {
   f_p_enr_med();
 
