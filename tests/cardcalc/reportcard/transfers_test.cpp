@@ -109,6 +109,46 @@ TEST_F(CardFigures, TwoDistrictsTakeTheCopysEnrolmentOneYearBack) {
   EXPECT_EQ(figures("Enr_PY1_C1"), Row{kNull});
 }
 
+// The copy's year y (the current one 1, then three earlier) holds 100 × y + the class, and each of its two
+// districts adds its own thousands.
+TEST_F(CardFigures, EachClassOfTheCopyGoesOneYearBack) {
+  add_row("2722");
+  add_row("2723");
+  const Names years = {"CY", "PY1", "PY2", "PY3"};
+  for (const auto& [district, thousands] : {std::pair{"2722", 1000}, {"2723", 2000}, {"2701", 3000}}) {
+    Fields copy = {{"DistCd", district}};
+    for (int y = 1; y <= 4; ++y) {
+      for (int j = 1; j <= 8; ++j)
+        copy.emplace_back("Enr_" + years[y - 1] + "_C" + std::to_string(j), thousands + 100 * y + j);
+    }
+    census.insert(kCopy, copy);
+  }
+
+  f_old_transfer();
+
+  EXPECT_EQ(figures("Enr_PY1_C{1..8}", "2722"), (Row{1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108}));
+  EXPECT_EQ(figures("Enr_PY2_C{1..8}", "2722"), (Row{1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208}));
+  EXPECT_EQ(figures("Enr_PY3_C{1..8}", "2722"), (Row{1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308}));
+  EXPECT_EQ(figures("Enr_PY4_C{1..8}", "2722"), (Row{1401, 1402, 1403, 1404, 1405, 1406, 1407, 1408}));
+  EXPECT_EQ(figures("Enr_PY{1..4}_C{1,8}", "2723"), (Row{2101, 2108, 2201, 2208, 2301, 2308, 2401, 2408}));
+  EXPECT_EQ(figures("Enr_PY1_C1 Enr_PY4_C8"), (Row{kNull, kNull}));
+}
+
+// Every source of the ratios has a figure of its own: 300 and 150 of 200 children, 180 and 90 of 400.
+TEST_F(CardFigures, EachRatioOfLastYearReadsItsOwnPupilsAndPopulation) {
+  census.insert(kCopy, {{"DistCd", "2701"},
+                        {"Enr_P_0506", 300},
+                        {"NERP_CY", 150},
+                        {"Pop_GER_P", 200},
+                        {"Enr_UP_0506", 180},
+                        {"NERUP_CY", 90},
+                        {"Pop_GER_UP", 400}});
+
+  f_old_transfer_gerner();
+
+  EXPECT_EQ(figures("GERP_PY1 NERP_PY1 GERUP_PY1 NERUP_PY1"), (Row{150, 75, 45, 22.5}));
+}
+
 TEST_F(CardFigures, LastYearsRatiosSurviveAPopulationOf0) {
   add_row("2702");
   add_row("2703", each("GERP_PY1", 5));
