@@ -5,10 +5,10 @@ namespace {
 
 PassChecks checks_of(const PassTexts& texts) {
   const ErrorReport variant = {.flag = texts.flag};
-  return {{texts.declaring, variant},
-          {texts.opening, variant},
-          {texts.fetching, variant},
-          {texts.writing, variant}};
+  return {.before_open = {texts.declaring, variant},
+          .open = {texts.opening, variant},
+          .first_fetch = {texts.fetching, variant},
+          .write = {texts.writing, variant}};
 }
 
 // The figures, then the key: the order in which both kinds of write take their inputs.

@@ -6,10 +6,10 @@ namespace palko {
 namespace {
 
 // A district whose name is spelt in two ways comes twice, and the table's key then stops the work.
-Then insert_districts() {
+void insert_districts() {
   const Value year = host().gyear;
   const std::string insert = card_insert();
-  return run_pass({
+  run_pass({
       .labels = {"distcur", "Insert District Code "},
       .select =
           "Select Distinct S.StatCd, S.StatName, K.DistCd, K.DistName From Palko_KeyVar K, Palko_StatList S"
@@ -17,7 +17,7 @@ Then insert_districts() {
       .inputs = {year},
       .write =
           [&](const Row& row) {
-            return connection().execute_insert(insert, {row[0], row[1], row[2], row[3], year});
+            connection().execute_insert(insert, {row[0], row[1], row[2], row[3], year});
           },
       .name_row = [](const Row& row) { return row[2].to_string() + ", " + row[3].to_string(); },
       .failures = {.write = Flag::LeaveAlone, .after_write = Then::Stop},
@@ -62,10 +62,8 @@ void data_reported_from() {
   computing_function([] {
     set_pointer(Pointer::Busy);
     connection().execute_delete("Delete From DRC_05061 Where Ac_Year = :year", {host().gyear});
-    if (insert_districts() == Then::Stop) return;
-    for (const Count& count : kCounts) {
-      if (run_fill(fill_of(count)) == Then::Stop) return;
-    }
+    insert_districts();
+    for (const Count& count : kCounts) run_fill(fill_of(count));
     set_pointer(Pointer::Normal);
   });
 }

@@ -4,7 +4,7 @@
 #include "cardcalc/reportcard/card_row.h"
 #include "cardcalc/reportcard/figures.h"
 #include "cardcalc/reportcard/functions.h"
-#include "platform/db/computing.h"
+#include "platform/db/cursor_pass.h"
 
 namespace palko {
 namespace {
@@ -25,12 +25,8 @@ std::string enrolment_by(const std::string& keys, const std::string& order) {
 
 // A failure only ends the reading; the frame then raises `flagerror`.
 std::vector<Row> read_all(const std::string& select) {
-  Connection& db = connection();
   std::vector<Row> rows;
-  Cursor cursor = db.declare_cursor(select);
-  db.open_cursor(cursor, {host().gyear});
-  for (Row row; db.fetch_cursor(cursor, row);) rows.push_back(row);
-  db.close_cursor(cursor);
+  for_each_row(select, {host().gyear}, {}, [&](const Row& row) { rows.push_back(row); });
   return rows;
 }
 
@@ -84,25 +80,21 @@ class Media {
 // The five media of instruction with the most pupils in each district. Equal ones rank by their code.
 void f_p_enr_med() {
   computing_function([] {
-    Connection& db = connection();
     const ErrorReport untitled = {.title = Title::Alone, .flag = Flag::LeaveAlone};
     const std::string update =
         card_update(expand("Enr_Med{1..5} Enr_Med{1..5}_{1..5}"), kByDistrictCode, Nulls::AsTheyAre);
     Media media;
 
-    Cursor districts = db.declare_cursor("Select Distinct DistCd From Palko_KeyVar");
-    if (!db.open_cursor(districts)) error_report("ERROR IN OPEN CURSOR", untitled);
-    Row district;
-    bool fetched = db.fetch_cursor(districts, district);
-    if (!fetched) error_report("ERROR IN FETCH", untitled);
-    for (; fetched; fetched = db.fetch_cursor(districts, district)) {
-      Row inputs = media.figures_of(district[0]);
-      inputs.insert(inputs.end(), {district[0], host().gyear});
-      if (!db.execute_update(update, inputs))
-        error_report("ERROR IN UPDATE IN MEDIUM", {.flag = Flag::LeaveAlone});
-    }
-    db.close_cursor(districts);
-    db.commit_transaction();
+    for_each_row("Select Distinct DistCd From Palko_KeyVar", {},
+                 {.open = {"ERROR IN OPEN CURSOR", untitled},
+                  .first_fetch = {"ERROR IN FETCH", untitled},
+                  .write = {"ERROR IN UPDATE IN MEDIUM", {.flag = Flag::LeaveAlone}}},
+                 [&](const Row& district) {
+                   Row inputs = media.figures_of(district[0]);
+                   inputs.insert(inputs.end(), {district[0], host().gyear});
+                   connection().execute_update(update, inputs);
+                 });
+    connection().commit_transaction();
   });
 }
 

@@ -5,12 +5,12 @@
 namespace palko {
 namespace {
 
-bool write_population(const Row& row) {
+void write_population(const Row& row) {
   const Value& name = row[0];
   const std::string stage = row[1].to_string();
   const Value& population = row[2];
-  if (stage != "P" && stage != "UP") return true;
-  return connection().execute_update(
+  if (stage != "P" && stage != "UP") return;
+  connection().execute_update(
       card_update({"Pop_GER_" + stage}, "Upper( LTrim( RTrim( DistName ) ) ) = Upper( :name )",
                   Nulls::AsTheyAre),
       {population, name, host().gyear});

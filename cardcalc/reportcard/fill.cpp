@@ -32,10 +32,10 @@ std::string select_of(const Fill& fill) {
   return select;
 }
 
-std::function<bool(const Row&)> write_of(const Fill& fill, const Years& years) {
+std::function<void(const Row&)> write_of(const Fill& fill, const Years& years) {
   Names columns;
   for (const Figure& figure : fill.figures) columns.push_back(figure.column);
-  if (columns.empty()) return [](const Row&) { return true; };
+  if (columns.empty()) return [](const Row&) {};
   return write_district(card_update(columns), years.card);
 }
 
@@ -100,16 +100,14 @@ class ByDistrict {
   }
 
   // Writes the districts and commits, with the messages of `run_pass`.
-  Then write(const Years& years) {
+  void write(const Years& years) {
     const auto write = write_of(fill_, years);
+    const StatusCheck check = checks_of(fill_.labels, fill_.failures).write;
     for (const Row& district : rows_) {
-      if (write(district)) continue;
-      error_report("Error in  " + fill_.labels.write,
-                   {.flag = fill_.failures.write, .then = fill_.failures.after_write});
-      if (fill_.failures.after_write == Then::Stop) return Then::Stop;
+      write(district);
+      check_status(check);
     }
     connection().commit_transaction();
-    return Then::GoOn;
   }
 
  private:
@@ -119,30 +117,17 @@ class ByDistrict {
   std::map<std::pair<bool, std::string>, size_t> district_at_;
 };
 
-Then run_by_category(const Fill& fill, const Years& years) {
+void run_by_category(const Fill& fill, const Years& years) {
   std::string select = select_by_category(fill, listed(shares_of(fill), ", $", ""));
   if (!fill.where.empty()) select += " And ( " + fill.where + " )";
   select += group_by_category(fill);
 
-  Connection& db = connection();
-  const Failures& failures = fill.failures;
-  Cursor cursor = db.declare_cursor(select);
-  if (!cursor.declaration_error().empty()) {
-    error_report("Error in  declaring " + fill.labels.cursor,
-                 {.text = cursor.declaration_error(), .flag = failures.declaration});
-  }
-  if (!db.open_cursor(cursor, {years.census}) && failures.open == Open::Tested) {
-    error_report("Error in  opening " + fill.labels.cursor);
-  }
-
+  PassChecks checks = checks_of(fill.labels, fill.failures);
+  checks.write = {};  // The districts are written once all their rows are read.
   ByDistrict districts(fill);
-  Row row;
-  bool fetched = db.fetch_cursor(cursor, row);
-  if (!fetched) error_report("Error in  Fetching " + fill.labels.cursor, {.flag = failures.first_fetch});
-  for (; fetched; fetched = db.fetch_cursor(cursor, row)) districts.add(row);
-  if (db.sql_status != Connection::kNoRow) districts.drop_last();
-  db.close_cursor(cursor);
-  return districts.write(years);
+  if (!for_each_row(select, {years.census}, checks, [&](const Row& row) { districts.add(row); }))
+    districts.drop_last();
+  districts.write(years);
 }
 
 // `Count( x )` or `Sum( x )` over the rows that meet `condition`, as an aggregate over all the rows.
@@ -190,31 +175,25 @@ class SharedRows {
       share_counts.push_back(shares.size());
     }
     const Fill& first = fills[fills_.front()];
-    Connection& db = connection();
-    Cursor cursor = db.declare_cursor(select_by_category(first, aggregates) + group_by_category(first));
-    if (!cursor.declaration_error().empty()) return false;
-
     rows_.assign(fills_.size(), {});
-    bool read = db.open_cursor(cursor, {year});
-    Row row;
-    while (read && db.fetch_cursor(cursor, row)) {
-      size_t share = 2 + fills_.size();
-      for (size_t at = 0; at < fills_.size(); ++at) {
-        if (row[2 + at].number_or(0) > 0) {
-          Row own = {row[0], row[1]};
-          own.insert(own.end(), row.begin() + static_cast<long>(share),
-                     row.begin() + static_cast<long>(share + share_counts[at]));
-          rows_[at].push_back(std::move(own));
-        }
-        share += share_counts[at];
+    // Nothing is lost in silence: each fill then reads on its own, and reports whatever fails there.
+    return for_each_row(select_by_category(first, aggregates) + group_by_category(first), {year},
+                        {.failed_read = FailedRead::Settled},
+                        [&](const Row& row) { split(row, share_counts); });
+  }
+
+  // Hands each fill its own columns of a category row of a district, if the row is one of the fill's.
+  void split(const Row& row, const std::vector<size_t>& share_counts) {
+    size_t share = 2 + fills_.size();
+    for (size_t at = 0; at < fills_.size(); ++at) {
+      if (row[2 + at].number_or(0) > 0) {
+        Row own = {row[0], row[1]};
+        own.insert(own.end(), row.begin() + static_cast<long>(share),
+                   row.begin() + static_cast<long>(share + share_counts[at]));
+        rows_[at].push_back(std::move(own));
       }
+      share += share_counts[at];
     }
-    read = read && db.sql_status == Connection::kNoRow;
-    // Nothing is lost in silence: each fill then reads on its own, and reports whatever fails there. The
-    // failure is settled before the close, which clears the status that names it.
-    if (!read) db.failure_reported();
-    db.close_cursor(cursor);
-    return read;
   }
 
   std::vector<size_t> fills_;
@@ -224,12 +203,15 @@ class SharedRows {
 
 // As `run_fill`, over category rows that have been read already. A fill without rows reads on its own, so
 // that its failed first fetch is reported as it comes.
-Then run_fill_over(const Fill& fill, const Years& years, const std::vector<Row>& rows) {
-  if (rows.empty()) return run_fill(fill, years);
+void run_fill_over(const Fill& fill, const Years& years, const std::vector<Row>& rows) {
+  if (rows.empty()) {
+    run_fill(fill, years);
+    return;
+  }
   if (!fill.reset.empty()) reset_card_columns(fill.reset, years.card);
   ByDistrict districts(fill);
   for (const Row& row : rows) districts.add(row);
-  return districts.write(years);
+  districts.write(years);
 }
 
 }  // namespace
@@ -252,17 +234,23 @@ void run_fills(const std::vector<Fill>& fills, const Years& years) {
     for (size_t fill = 0; fill < fills.size(); ++fill) {
       std::optional<std::vector<Row>> rows;
       if (reader_of[fill]) rows = reader_of[fill]->rows_of(fill, fills, years.census);
-      const Then then = rows ? run_fill_over(fills[fill], years, *rows) : run_fill(fills[fill], years);
-      if (then == Then::Stop) return;
+      if (rows) {
+        run_fill_over(fills[fill], years, *rows);
+      } else {
+        run_fill(fills[fill], years);
+      }
     }
     set_pointer(Pointer::Normal);
   });
 }
 
-Then run_fill(const Fill& fill, const Years& years) {
+void run_fill(const Fill& fill, const Years& years) {
   if (!fill.reset.empty()) reset_card_columns(fill.reset, years.card);
-  if (adds_up_over_categories(fill)) return run_by_category(fill, years);
-  return run_pass({
+  if (adds_up_over_categories(fill)) {
+    run_by_category(fill, years);
+    return;
+  }
+  run_pass({
       .labels = fill.labels,
       .select = select_of(fill),
       .inputs = {years.census},

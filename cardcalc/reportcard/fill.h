@@ -34,7 +34,7 @@ struct Fill {
 // one pass over them; each still writes, reports and commits as if it had read alone.
 void run_fills(const std::vector<Fill>& fills, const Years& years = {});
 
-Then run_fill(const Fill& fill, const Years& years = {});
+void run_fill(const Fill& fill, const Years& years = {});
 
 // For a subquery: the rows of `table` that belong to the register row's school and year.
 std::string rows_of_school(const std::string& table);

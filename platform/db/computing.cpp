@@ -1,18 +1,34 @@
 #include "platform/db/computing.h"
 
 namespace palko {
+namespace {
 
-void computing_function(const std::function<void()>& body) {
+// Unwinds to `computing_function`.
+struct Stopped {};
+
+}  // namespace
+
+bool computing_function(const std::function<void()>& body) {
   Connection& db = connection();
   db.take_unreported_failures();  // Earlier ones are not this call's.
+  bool finished = false;
   try {
     body();
+    finished = true;
+  } catch (const Stopped&) {
+    finished = false;
   } catch (const RuntimeError&) {
     throw;
   } catch (const std::exception& error) {
     error_report("Unexpected error", {.text = error.what(), .then = Then::Stop});
   }
   if (db.has_unreported_failures()) host().flagerror = 1;
+  return finished;
+}
+
+void stop_function() {
+  host_services().function_stopped();
+  throw Stopped{};
 }
 
 void error_report(std::string_view literal, const ErrorReport& variant) {

@@ -11,9 +11,14 @@
 namespace palko {
 
 // Runs the body of an exported function. A failure on the connection that the body neither reported nor
-// expected raises `flagerror`, and stays on the connection for the host to show. An exception other than
-// `RuntimeError` becomes an error report and an early stop.
-void computing_function(const std::function<void()>& body);
+// expected raises `flagerror`, and stays on the connection for the host to show. `stop_function` ends the
+// body at once. An exception other than `RuntimeError` becomes an error report and an early stop. Tells
+// whether the body ran to its end.
+bool computing_function(const std::function<void()>& body);
+
+// Ends the running `computing_function` without a message, and tells the host so. What the body left
+// uncommitted stays so, for the host to undo.
+[[noreturn]] void stop_function();
 
 enum class Title { AfterModname, Alone };
 enum class Flag { Raise, LeaveAlone };

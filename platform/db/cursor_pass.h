@@ -1,4 +1,8 @@
-// A pass over the rows of a cursor, with the status checks that a computing function places around it.
+// The frame of a pass over the rows of a cursor, with the status checks that a computing function places
+// around it. Every cursor loop of the functions runs in it.
+//
+// A check that fails shows its error report. One whose report has `Then::Stop` then ends the running
+// `computing_function` at once, as `stop_function` does, and what the pass wrote stays uncommitted.
 #pragma once
 
 #include <functional>
@@ -9,25 +13,30 @@
 
 namespace palko {
 
-// The error report that follows a status other than 0. Without a literal, nothing is checked.
+// The error report that follows a failure. Without a literal, nothing is checked.
 struct StatusCheck {
   std::string literal{};
   ErrorReport variant{};
 };
 
-// A `computing_function` that a check with `Then::Stop` ends at once. Tells whether the body ran to its end.
-bool stoppable_function(const std::function<void()>& body);
-// Ends the running `stoppable_function` without a message, and tells the host so.
-[[noreturn]] void stop_function();
-
 // Checks the status that the last statement on the connection left.
 void check_status(const StatusCheck& check);
 
+// What becomes of the failure of a read that doesn't come to the end of the rows.
+enum class FailedRead {
+  Remembered,  // it stays among the connection's unreported failures, unless a check reports it
+  Settled,     // it counts as accounted for: the caller reads again another way, and tells what fails there
+};
+
 struct PassChecks {
   StatusCheck before_open{};  // sees the statement in front of the pass
+  StatusCheck declaration{};  // a select that can't be used, with the reason as the text
   StatusCheck open{};
   StatusCheck first_fetch{};  // also fires when there is no row
   StatusCheck write{};        // sees the last statement run for each row
+  // Names the row at the end of the literal of a failed write.
+  std::function<std::string(const Row&)> name_row{};
+  FailedRead failed_read = FailedRead::Remembered;
 };
 
 // Opens the cursor, hands over each row, and closes it. A fetch that fails ends the rows. Tells whether

@@ -5,7 +5,7 @@
 namespace palko {
 
 int run_builder(const std::function<void()>& passes, PointerAtEnd pointer) {
-  const bool finished = stoppable_function([&] {
+  const bool finished = computing_function([&] {
     set_pointer(Pointer::Busy);
     passes();
     if (pointer == PointerAtEnd::Normal) set_pointer(Pointer::Normal);
