@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "host/libraries.h"
+#include "host/library_list.h"
 #include "host/report_arguments.h"
 #include "host/sample/sample_arguments.h"
 #include "platform/db/database_file.h"
@@ -170,7 +171,9 @@ int years_covered(const palko::report::Definition& definition, int years) {
 bool time_every_report(const std::string& database, double yardstick, int years) {
   std::vector<std::pair<double, std::string>> costs;
   bool all_ran = true;
-  for (const char* library : {"cardcalc", "hamletview", "catalogview"}) {
+  for (const palko::LibraryTraits& traits : palko::kLibraries) {
+    if (!traits.carries_reports) continue;
+    const std::string library(traits.name);
     const palko::report::Library definitions(palko::library_file(library));
     for (const std::string& name : definitions.names()) {
       const palko::report::Definition definition = definitions.read(name);
@@ -178,10 +181,9 @@ bool time_every_report(const std::string& database, double yardstick, int years)
       for (std::string& word : palko::sample_argument_words(definition)) words.push_back(std::move(word));
       try {
         const Cost cost = run_palko(words, database);
-        costs.emplace_back(cost.seconds / yardstick / years_covered(definition, years),
-                           std::string(library) + " " + name);
+        costs.emplace_back(cost.seconds / yardstick / years_covered(definition, years), library + " " + name);
       } catch (const std::runtime_error& error) {
-        std::printf("%s %s: %s\n", library, name.c_str(), error.what());
+        std::printf("%s %s: %s\n", library.c_str(), name.c_str(), error.what());
         all_ran = false;
       }
     }
