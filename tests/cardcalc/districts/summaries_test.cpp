@@ -43,6 +43,97 @@ TEST(YearComparisons, CountTheDistinctPlacesOfEachBlockOfTheDistrict) {
               ::testing::HasSubstr("STATE|District Name :|DISTRICT 2701"));
 }
 
+// A school of the earlier year with figures of its own, two of this year with ten times them, and one of
+// another year, so that each column shows whether it takes its figure and its year.
+TEST(YearComparisons, ShowEachFigureOfEachYearInItsOwnColumn) {
+  Census census;
+  const auto add = [&](const std::string& year, int times) {
+    census.school({.year = year})
+        .summary({{"Enr_B", 1 * times},
+                  {"Enr_G", 2 * times},
+                  {"Tot_Cls", 4 * times},
+                  {"EnrPri_B", 8 * times},
+                  {"EnrPri_G", 16 * times},
+                  {"EnrUPr_B", 32 * times},
+                  {"EnrUPr_G", 64 * times},
+                  {"Tch_M", 128 * times},
+                  {"Tch_F", 256 * times},
+                  {"Tch_Nr", 512 * times}});
+  };
+  add(kEarlier, 1);
+  add(kYear, 10);
+  add(kYear, 10);
+  add("2008-09", 3);
+  const auto row = [&](const char* name, const char* columns) {
+    return lines_of(census.retrieve("cardcalc", name, {Value(kYear), Value(kEarlier), kNull, kNull, kNull}),
+                    columns);
+  };
+  const char* enrolment =
+      "schools{_prevyear,} total_{boys,girls,enrolment,classrooms}{_prevyear,} total_enr{pri,upr}{_prevyear,}";
+  EXPECT_THAT(row("dw_rep_enr_compare_dst", enrolment),
+              ElementsAre("1 2 1 20 2 40 3 60 4 80 24 480 96 1920"));
+  EXPECT_THAT(row("dw_rep_enr_prupr_compare_dst", enrolment),
+              ElementsAre("1 2 1 20 2 40 3 60 4 80 24 480 96 1920"));
+  EXPECT_THAT(row("dw_rep_tch_compare_dst",
+                  "schools{_prevyear,} total_{boys,girls}{_prevyear,} total_boys912_prev_year total_boys912 "
+                  "total_{enrolment,classrooms}{_prevyear,}"),
+              ElementsAre("1 2 128 2560 256 5120 512 10240 896 17920 4 80"));
+}
+
+// In each year the district has blocks, villages, clusters, panchayats and schools in numbers of their own.
+TEST(YearComparisons, CountEachKindOfPlaceOfEachYearInItsOwnColumn) {
+  Census census;
+  const auto add = [&](const std::string& year, const std::string& code, const char* panchayat) {
+    census.school({.block = code.substr(0, 6), .year = year, .code = code})
+        .set({{"PanCd", panchayat}})
+        .master();
+  };
+  add(kEarlier, "27010100101", "P1");
+  add(kYear, "27010100101", "P1");
+  add(kYear, "27010100102", "P1");
+  add(kYear, "27010100201", "P2");
+  add(kYear, "27010200301", "P1");
+  add(kYear, "27010200302", "P1");
+  add(kYear, "27010200303", "P3");
+  add(kYear, "27010300401", "P4");
+  census.school({.status = 1}).master();
+  census.school();
+  const report::Report report =
+      census.retrieve("cardcalc", "dw_rep_keyvar_compare_dst", {Value(kYear), Value(kEarlier)});
+  // This year: 3 blocks, 4 villages, a cluster in each block, 4 panchayats and 7 schools.
+  EXPECT_THAT(lines_of(report, "{blocks,villages,clusters,panchayats,schools}{_prevyear,}"),
+              ElementsAre("1 3 1 4 1 3 1 4 1 7"));
+}
+
+// Each management code counts in its own column or in none, for the schools that are new this year and for
+// those that were operational in the earlier year too. A school closed in the earlier year is new.
+TEST(YearComparisons, SortEveryManagementIntoItsColumnOfNewAndOfCommonSchools) {
+  const std::pair<Value, const char*> codes[] = {
+      {1, "cat1"}, {2, "cat2"}, {3, "cat3"},   {4, "cat4"},   {5, "cat5"},   {6, "cat6"},  {7, "cat13"},
+      {8, "cat8"}, {9, "cat9"}, {10, "cat13"}, {97, "cat13"}, {98, "cat13"}, {0, nullptr}, {kNull, nullptr}};
+  const Names columns = expand("cat{1..6} cat8 cat13 cat9");
+  for (const auto& [code, column] : codes) {
+    Census census;
+    census.school({.year = kEarlier, .mgt = code, .code = "27010100101"});
+    census.school({.mgt = code, .code = "27010100101"});
+    census.school({.year = kEarlier, .mgt = code, .status = 1, .code = "27010100102"});
+    census.school({.mgt = code, .code = "27010100102"});
+    census.school({.mgt = code});
+    census.school({.mgt = code, .status = 1});
+    for (const auto& [name, schools] :
+         {std::pair{"dw_rep_commonschbymgt_dst", 1}, {"dw_rep_schcovered_dst", 2}}) {
+      Names expected;
+      for (const std::string& each : columns)
+        expected.push_back(column && each == column ? std::to_string(schools) : "0");
+      expected.push_back(column ? std::to_string(schools) : "0");
+      EXPECT_THAT(lines_of(census.retrieve("cardcalc", name, {Value(kYear), Value(kEarlier)}),
+                           join(columns, " ") + " tot_cat"),
+                  ElementsAre(join(expected, " ")))
+          << name << " " << code.to_string();
+    }
+  }
+}
+
 TEST(StateSummaries, GiveEachBlockOfADistrictItsOwnFiguresAndRatios) {
   Census census;
   census.school().summary({{"Enr_B", 10}, {"Tch_M", 1}, {"Tot_Cls", 1}});
@@ -83,6 +174,144 @@ TEST(StateSummaries, AverageTheInstructionalDaysToWholeDays) {
   const report::Report report =
       census.retrieve("cardcalc", "dw_rep_schavginstrdays_dst", {Value(kYear), kNull, kNull, kNull});
   EXPECT_THAT(shown_in(report, report.definition().detail), "1|2701|DISTRICT 2701|167|0|0|0|0|0|143");
+}
+
+// A school and another with eleven times its every figure, and pupils and teachers that give each ratio a
+// quotient of its own: 800 pupils to 28 teachers and 32 classrooms.
+TEST(StateSummaries, ShowEachFigureAndRatioInItsOwnColumn) {
+  Census census;
+  for (const int times : {1, 11}) {
+    census.school().summary({{"Enr_B", 300 * times},
+                             {"Enr_G", 500 * times},
+                             {"Enr9_B", 1 * times},
+                             {"Enr9_G", 2 * times},
+                             {"Tch_M", 4 * times},
+                             {"Tch_F", 8 * times},
+                             {"Tch_Nr", 16 * times},
+                             {"Tot_Cls", 32 * times}});
+  }
+  census.school({.block = "270201", .status = 1}).summary({{"Enr_B", 7}});
+  const auto detail = [&](const char* name) {
+    const report::Report report = census.retrieve("cardcalc", name, {Value(kYear), kNull, kNull, kNull});
+    return shown_in(report, report.definition().detail);
+  };
+  const std::string figures = "2|3600|6000|9600|12|24|48|96|192|336|384";
+  EXPECT_EQ(detail("dw_rep_statesummary_dst"), "1|2701|DISTRICT 2701|" + figures);
+  EXPECT_EQ(detail("dw_rep_enrtch_summary_dst"), "1|2701|DISTRICT 2701|" + figures + "|28.57|25.00");
+}
+
+// Four schools with blocks of each kind in 4, 3, 2 and 1 of them; a school without a building row is no
+// school.
+TEST(StateSummaries, CountTheSchoolsThatHaveBlocksOfEachKind) {
+  Census census;
+  const std::vector<Value> blocks[] = {{1, 1, 1, 1}, {3, 2, 1, 0}, {1, 1, 0, kNull}, {2, 0, kNull, kNull}};
+  for (const std::vector<Value>& school : blocks) {
+    census.school()
+        .summary({{"Enr_B", 1}})
+        .building({{"BldPucca", school[0]},
+                   {"BldPPucca", school[1]},
+                   {"BldKuccha", school[2]},
+                   {"BldTent", school[3]}});
+  }
+  census.school().summary({{"Enr_B", 100}});
+  const report::Report report =
+      census.retrieve("cardcalc", "dw_rep_schbytypeofbldg_dst", {Value(kYear), kNull, kNull, kNull});
+  EXPECT_THAT(lines_of(report, "schools total_enrolment {pucca,partlypucca,kuccha,tent}bldblk"),
+              ElementsAre("4 4 4 3 2 1"));
+}
+
+// The classrooms are the building's, not the summary's; a school without a building row still has pupils.
+TEST(StateSummaries, ShowEachConditionOfTheClassroomsInItsOwnColumn) {
+  Census census;
+  for (const int times : {1, 10}) {
+    census.school()
+        .summary({{"Enr_B", 16 * times}, {"Tot_Cls", 1000}})
+        .building(
+            {{"ClRooms", 1 * times}, {"ClGood", 2 * times}, {"ClMajor", 4 * times}, {"ClMinor", 8 * times}});
+  }
+  census.school().summary({{"Enr_G", 300}});
+  const char* columns = "total_enrolment total_classrooms cl{good,major,minor}";
+  EXPECT_THAT(lines_of(census.retrieve("cardcalc", "dw_rep_clroomsbycondition_dst",
+                                       {Value(kYear), kNull, kNull, kNull}),
+                       columns),
+              ElementsAre("476 11 22 44 88"));
+  EXPECT_THAT(lines_of(census.retrieve("cardcalc", "dw_rep_clroomsbycondition_dst_ts", {kNull, kNull, kNull}),
+                       std::string("ac_year ") + columns),
+              ElementsAre("2010-11 476 11 22 44 88"));
+}
+
+TEST(StateSummaries, ShowEachGrantsReceiptAndExpenditureInTheirOwnColumns) {
+  Census census;
+  for (const int times : {1, 10})
+    census.school().summary().master(
+        {{"Conti_R", times}, {"Conti_E", 2 * times}, {"TLM_R", 4 * times}, {"TLM_E", 8 * times}});
+  census.school().summary({{"Enr_B", 5}});
+  const auto row = [&](const char* name, const char* columns) {
+    return lines_of(census.retrieve("cardcalc", name, {Value(kYear), kNull, kNull, kNull}), columns);
+  };
+  EXPECT_THAT(row("dw_rep_schfundssdg_dst", "schools conti_r conti_e"), ElementsAre("3 11 22"));
+  EXPECT_THAT(row("dw_rep_schfundstlm_dst", "schools tlm_r tlm_e"), ElementsAre("3 44 88"));
+}
+
+// Each class has pupils of its own, so that a class in the wrong stage or left out shows. Classes taught 1
+// and 3 are primary, 2 and 4 upper primary, 5 and 9 neither; 6 is none of them.
+TEST(StateSummaries, SortEachClassAndEachTeacherIntoItsStage) {
+  Census census;
+  Fields pupils;
+  for (int grade = 1; grade <= 8; ++grade) {
+    pupils.push_back({"C" + std::to_string(grade) + "_TotB", 1 << (grade - 1)});
+    pupils.push_back({"C" + std::to_string(grade) + "_TotG", 256 << (grade - 1)});
+  }
+  Census::School school = census.school().summary({{"Enr_B", 1}}).enrolment(pupils);
+  for (const int taught : {1, 3, 2, 4, 4, 4, 5, 9, 9, 6}) school.teacher({{"Cls_Taught", taught}});
+  const report::Report report =
+      census.retrieve("cardcalc", "dw_rep_ptrprupr_dst", {Value(kYear), kNull, kNull, kNull});
+  EXPECT_THAT(
+      lines_of(report, "{boys,girls}_{pr,upr} teachers_{pr,upr,noresponse} total_teachers ptr_{pr,upr}"),
+      ElementsAre("31 224 7936 57344 2 4 3 9 3983.5 14392"));
+}
+
+// Schools of categories 1 to 5 and 9 each have days of their own; one of category 7 is in none but all.
+TEST(StateSummaries, AverageTheDaysOfEachCategoryInItsOwnColumn) {
+  Census census;
+  for (const auto& [category, days] :
+       {std::pair{1, 100}, {2, 110}, {3, 120}, {4, 130}, {5, 140}, {9, 150}, {7, 200}})
+    census.school({.cat = category}).master({{"WorkDays", days}});
+  const report::Report report =
+      census.retrieve("cardcalc", "dw_rep_schavginstrdays_dst", {Value(kYear), kNull, kNull, kNull});
+  EXPECT_THAT(shown_in(report, report.definition().detail),
+              "1|2701|DISTRICT 2701|100|110|120|130|140|150|136");
+}
+
+// At each data item, a school answers 9, one answers nothing and one answers 8; all else is answered 1.
+TEST(NoResponse, CountEachItemsNoResponseInItsOwnColumn) {
+  const std::vector<std::string> items = {"SchCat",    "SchMgt",      "SchType",     "RurUrb",     "Toilet_C",
+                                          "Toilet_G",  "Electric_Yn", "BookBank_YN", "PGround_YN", "Ramps_YN",
+                                          "MedChk_YN", "FurnStu",     "FurnTch",     "KitShed",    "Water"};
+  for (size_t item = 0; item < items.size(); ++item) {
+    Census census;
+    const bool registered = item < 4;
+    for (const Value& answer : {Value(9), kNull, Value(8)}) {
+      if (registered && answer.is_null()) continue;
+      SchoolKeys keys;
+      Value* const codes[] = {&keys.cat, &keys.mgt, &keys.type, &keys.area};
+      if (registered) *codes[item] = answer;
+      Fields building;
+      for (size_t other = 4; other < items.size(); ++other)
+        building.push_back({items[other], other == item ? answer : Value(1)});
+      census.school(keys).building(building);
+    }
+    Names expected{registered ? "2" : "3"};
+    for (size_t other = 0; other < items.size(); ++other)
+      expected.push_back(other != item ? "0" : registered ? "1" : "2");
+    Names columns{"totalschools"};
+    for (const std::string& name : items) columns.push_back(to_lower(name) + "9");
+    EXPECT_THAT(lines_of(census.retrieve("cardcalc", "dw_rep_schwithnoresponse_dst",
+                                         {Value(kYear), kNull, kNull, kNull}),
+                         join(columns, " ")),
+                ElementsAre(join(expected, " ")))
+        << items[item];
+  }
 }
 
 TEST(NoResponse, CountsTheCodeNineButNotTheSchoolThatTheFilterLeavesOut) {
