@@ -68,5 +68,77 @@ TEST(CodeReports, EachAttributeReadsItsOwnColumnAndCodeTable) {
   EXPECT_THAT(rows("dw_rep_schbywater_dst", "water_desc total_enrolment"), ElementsAre("No Response 4"));
 }
 
+struct CodeTable {
+  const char* code;  // the column of the building's row
+  std::vector<std::pair<int, const char*>> captions;
+};
+
+// Every code of an attribute's table has a school with pupils of its own, code 1 a second; code 7, which
+// the table lacks, and no code at all have schools that no row shows.
+TEST(CodeReports, GiveEveryCodeOfTheTableARowOfItsOwn) {
+  const CodeTable tables[] = {
+      {"Water",
+       {{1, "Hand pump"}, {2, "Well"}, {3, "Tap water"}, {4, "Others"}, {5, "None"}, {9, "No Response"}}},
+      {"BldStatus",
+       {{1, "Private"},
+        {2, "Rented"},
+        {3, "Government"},
+        {4, "Rent-free"},
+        {5, "No building"},
+        {9, "No Response"}}},
+      {"BndryWall",
+       {{1, "Pucca"},
+        {2, "Pucca but broken"},
+        {3, "Barbed wire"},
+        {4, "Hedges"},
+        {5, "None"},
+        {9, "No Response"}}},
+  };
+  for (const CodeTable& table : tables) {
+    Census census;
+    int pupils = 1;
+    std::vector<std::string> expected;
+    for (const auto& [code, caption] : table.captions) {
+      census.school().summary({{"Enr_B", pupils}}).building({{table.code, code}});
+      if (code == 1) census.school().summary({{"Enr_B", 64}}).building({{table.code, code}});
+      expected.push_back(std::to_string(code) + " " + caption + " " +
+                         (code == 1 ? "2 65" : "1 " + std::to_string(pupils)));
+      pupils *= 2;
+    }
+    census.school().summary({{"Enr_B", 128}}).building({{table.code, 7}});
+    census.school().summary({{"Enr_B", 256}}).building();
+    const std::string code = to_lower(table.code);
+    const std::string columns = code + " " + code + "_desc schools total_enrolment";
+    for (const char* level : {"_dst", "_state_dst"}) {
+      const std::string name = "dw_rep_schby" + code + level;
+      EXPECT_THAT(lines_of(census.retrieve("cardcalc", name, {Value(kYear), kNull, kNull, kNull}), columns),
+                  ::testing::ElementsAreArray(expected))
+          << name;
+      std::vector<std::string> by_year;
+      for (const std::string& line : expected) by_year.push_back(std::string(kYear) + " " + line);
+      EXPECT_THAT(
+          lines_of(census.retrieve("cardcalc", name + "_ts", {kNull, kNull, kNull}), "ac_year " + columns),
+          ::testing::ElementsAreArray(by_year))
+          << name << "_ts";
+    }
+  }
+}
+
+// The older census's list of water sources offers the codes marked visible with 0, in the order of the codes.
+TEST(CodeReports, ListTheOlderWaterSourcesThatAreMarkedVisible) {
+  Census census;
+  census.native("Delete From Orva2k_Water");
+  for (const auto& [code, visible] : {std::pair{Value(4), Value(0)},
+                                      {Value(1), Value(0)},
+                                      {Value(2), Value(1)},
+                                      {Value(3), kNull},
+                                      {Value(9), Value(0)}})
+    census.insert(
+        "Orva2k_Water",
+        {{"Water_Id", code}, {"Water_Desc", "SOURCE " + code.to_string()}, {"Visible_YN", visible}});
+  EXPECT_THAT(lines_of(census.retrieve("cardcalc", "ddw_orva2k_water", {}), "water_id water_desc"),
+              ElementsAre("1 1 - SOURCE 1", "4 4 - SOURCE 4", "9 9 - SOURCE 9"));
+}
+
 }  // namespace
 }  // namespace palko
