@@ -61,6 +61,56 @@ TEST_F(SchoolLists, ConditionsHoldAtTheirBounds) {
                 {"schoollist_wo_toiletg_dst", "a d"}});
 }
 
+struct Edge {
+  const char* list;
+  const char* table;  // the school's row that holds the answer
+  const char* column;
+  std::vector<Value> listed, left_out;
+  Fields figures{};  // of the summary, besides the answer
+};
+
+// Each school has a row in every table; only the answer at the condition's edge tells them apart.
+TEST_F(SchoolLists, ConditionsTellTheAnswersOnBothSidesOfTheirEdgesApart) {
+  constexpr const char* kFigures = "Palko_R_AnaRepByMCR";
+  const Edge edges[] = {
+      {"schoollist_with1cls_sch", kFigures, "Tot_Cls", {1}, {0, 2}},
+      {"schoollist_with1tch_sch", kFigures, "Tch_Nr", {1}, {0, 2}},
+      {"schoollist_withenrless50_sch", kFigures, "Enr_G", {50, 0}, {51}},
+      {"schoollist_withptrabove100_sch", kFigures, "Enr_G", {200, 300}, {199}, {{"Tch_F", 2}}},
+      {"schoollist_withscrabove40_sch", kFigures, "Enr_G", {81}, {80}, {{"Tot_Cls", 2}}},
+      {"schoollist_withscrabove60_sch", kFigures, "Enr_G", {120}, {119}, {{"Tot_Cls", 2}}},
+      {"schoollist_estd1994_sch", "Palko_Master", "EstdYear", {1994, 2000}, {1993, kNull}},
+      {"schoollist_wo_bldg_sch", "Palko_BldEqp", "BldStatus", {5, 9, kNull}, {1, 4, 6}},
+      {"schoollist_wo_bbank_dst", "Palko_BldEqp", "BookBank_Yn", {2, 9, kNull}, {1, 3}},
+      {"schoollist_wo_toiletg_dst", "Palko_BldEqp", "Toilet_G", {0, kNull}, {1}},
+      {"schoollist_wo_toiletb_dst", "Palko_BldEqp09", "ToiletB", {0, kNull}, {1}},
+      {"schoollist_wo_hmroom_dst", "Palko_BldEqp09", "HMRoom_YN", {2, 9, kNull}, {1, 3}},
+  };
+  for (const Edge& edge : edges) {
+    Census census;
+    std::vector<std::string> listed;
+    const auto add = [&](const Value& answer, const std::string& name) {
+      Fields figures = edge.figures;
+      const bool summary = edge.table == std::string_view(kFigures);
+      if (summary) figures.push_back({edge.column, answer});
+      Census::School added = census.school().set({{"SchName", name}}).summary(figures);
+      for (const char* table : {"Palko_BldEqp", "Palko_BldEqp09", "Palko_Master"})
+        added.with(table, !summary && edge.table == std::string_view(table) ? Fields{{edge.column, answer}}
+                                                                            : Fields{});
+    };
+    // The list is in the order of the names: "a", "b" and so on are listed, "p", "q" and so on are not.
+    for (const Value& answer : edge.listed) {
+      listed.push_back(std::string(1, static_cast<char>('a' + listed.size())));
+      add(answer, listed.back());
+    }
+    for (size_t other = 0; other < edge.left_out.size(); ++other)
+      add(edge.left_out[other], std::string(1, static_cast<char>('p' + other)));
+    EXPECT_EQ(values(retrieve_list(census, std::string("dw_rep_") + edge.list), "palko_keyvar_schname"),
+              join(listed, " "))
+        << edge.list;
+  }
+}
+
 TEST_F(SchoolLists, GroupsCountTheirOwnSchoolsEvenUnderOneName) {
   school("a", {{"Enr_B", 1},
                {"Enr_G", 2},
