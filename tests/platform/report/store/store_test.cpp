@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -148,8 +147,8 @@ TEST(Library, IsReadByAnIndependentReader) {
     std::string expected;
     for (const std::string& name : library.names()) expected += described(library.read(name)) + "\n";
     definitions += library.names().size();
-    const auto reader = std::filesystem::path(__FILE__).parent_path() / "read_library.py";
-    EXPECT_EQ(output_of("python3 " + reader.string() + " " + file), expected) << deliverable;
+    const std::string reader = PALKO_SOURCE_DIR "/tests/platform/report/store/read_library.py";
+    EXPECT_EQ(output_of("python3 " + reader + " " + file), expected) << deliverable;
   }
   EXPECT_EQ(definitions, 370U);
 }
