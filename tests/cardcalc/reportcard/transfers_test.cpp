@@ -17,8 +17,8 @@ struct Population : CardFigures {
     census.user.answer = kYes;
   }
 
-  void add(const char* code, int level, Fields fields) {
-    fields.insert(fields.end(), {{"BVHCode", code}, {"Ac_Year", kYear}, {"CodeId", level}});
+  void add(const char* code, int level, Fields fields, const char* year = kYear) {
+    fields.insert(fields.end(), {{"BVHCode", code}, {"Ac_Year", year}, {"CodeId", level}});
     census.insert("Palko_Population_All", fields);
   }
 
@@ -50,6 +50,37 @@ TEST_F(Population, BlocksAreAddedUpOnlyOnRequest) {
   EXPECT_THAT(census.user.messages,
               ElementsAre(Message{
                   "Test: ", "Block Level Popoulation Data Successfully Aggregated at District Population"}));
+}
+
+// The two block rows of the argument year hold each figure's place in the table (1 to 24) and a hundred times
+// as much; the year's old district row, a row of CodeId 2 and a block row of the other year hold 10000.
+TEST_F(Population, EachFigureOfTheArgumentYearIsAddedUpAndRead) {
+  add_row("2701", {}, kEarlierYear);
+  const char* pattern = "{Tot,SC,ST,OBC,Gen,Min_}{610,1113}{B,G}";
+  const Names columns = expand(pattern);
+  Fields ones, hundreds;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    ones.emplace_back(columns[i], static_cast<int>(i + 1));
+    hundreds.emplace_back(columns[i], static_cast<int>(100 * (i + 1)));
+  }
+  add("270101", 1, ones, kEarlierYear);
+  add("270102", 1, hundreds, kEarlierYear);
+  add("2701", 0, each(pattern, 10000), kEarlierYear);
+  add("27010101", 2, each(pattern, 10000), kEarlierYear);
+  add("270103", 1, each(pattern, 10000));
+
+  f_p_ger(kEarlierYear);
+
+  EXPECT_EQ(census.row("Select " + listed(columns) +
+                       " From Palko_Population_All Where Ac_Year = '2009-10' And CodeId = 0"),
+            (Row{101,  202,  303,  404,  505,  606,  707,  808,  909,  1010, 1111, 1212,
+                 1313, 1414, 1515, 1616, 1717, 1818, 1919, 2020, 2121, 2222, 2323, 2424}));
+  // 101 + 202 children aged 6 to 10, and 303 + 404 aged 11 to 13.
+  EXPECT_EQ(figures("Pop_GER_{P,UP}", "2701", kEarlierYear), (Row{303, 707}));
+  EXPECT_EQ(figures("Pop_GER_{P,UP}"), (Row{kNull, kNull}));
+  EXPECT_EQ(census.row("Select Tot610B, Tot610G, Tot1113G From Palko_Population_All"
+                       " Where Ac_Year = '2010-11' And CodeId = 0"),
+            (Row{100, 90, 40}));
 }
 
 TEST_F(Population, DistrictRowsStayWhenThereAreNoBlocks) { expect_the_district_row_to_stay("no block"); }
@@ -93,6 +124,32 @@ TEST_F(Card, TheCensusTableMatchesDistrictsByName) {
   EXPECT_EQ(figures("Pop_GER_{P,UP}"), (Row{500, 300}));
   EXPECT_EQ(figures("Pop_GER_{P,UP}", "2801"), (Row{500, 300}));
   EXPECT_EQ(figures("Pop_GER_P", "2701", kEarlierYear), Row{kNull});
+  EXPECT_THAT(census.user.messages, IsEmpty());
+}
+
+// Each district has figures of its own for the two stages; every stage beside them, the small letters
+// included, has one too, and none is written.
+TEST_F(Card, EachStageOfTheCensusTableGoesToItsOwnColumnAndDistrict) {
+  add_row("2701", {{"DistName", "PUNE"}});
+  add_row("2702", {{"DistName", "SATARA"}});
+  add_row("2703", {{"DistName", "NASHIK"}, {"Pop_GER_UP", 7}});
+  const struct {
+    const char* district;
+    const char* stage;
+    int people;
+  } rows[] = {
+      {"PUNE", "P", 510},   {"PUNE", "UP", 320}, {"SATARA", " P ", 640}, {"SATARA", "UP  ", 250},
+      {"NASHIK", "p", 1},   {"NASHIK", "up", 2}, {"NASHIK", "U", 3},     {"NASHIK", "PP", 4},
+      {"NASHIK", "UPP", 5}, {"NASHIK", "S", 6},  {"NASHIK", "P UP", 8},
+  };
+  for (const auto& [district, stage, people] : rows)
+    census.insert("CENSUS_0506", {{"DistN", district}, {"Stage", stage}, {"Pop", people}});
+
+  f_pop_ger_transfer();
+
+  EXPECT_EQ(figures("Pop_GER_{P,UP}"), (Row{510, 320}));
+  EXPECT_EQ(figures("Pop_GER_{P,UP}", "2702"), (Row{640, 250}));
+  EXPECT_EQ(figures("Pop_GER_{P,UP}", "2703"), (Row{kNull, 7}));
   EXPECT_THAT(census.user.messages, IsEmpty());
 }
 
