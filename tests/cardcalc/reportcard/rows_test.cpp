@@ -32,10 +32,10 @@ TEST_F(Card, RowsAreMadeAnewWithTheirCountsAndOtherYearsStay) {
 }
 
 // The district 2701 has 2 blocks, 3 clusters, 4 villages (one of them with a closed school alone) and 6
-// operational schools, beside schools of status 1, 2 and none, and one of another year in a block of its own.
-// The district 2801 lies in a second state, has 1 block, cluster and village with 2 schools, and the register
-// spells its name otherwise than the district list. Neither a district of an unlisted state nor one of
-// another year only gets a row.
+// operational schools, beside schools of status -1, 1, 2 and none, and one of another year in a block of its
+// own. The district 2801 lies in a second state, has 1 block, cluster and village with 2 schools, and the
+// register spells its name otherwise than the district list. Neither a district of an unlisted state nor one
+// of another year only gets a row.
 TEST_F(Card, EachColumnOfTheRowsHasItsOwnCodesAndSchools) {
   census.insert("Palko_StatList", {{"StatCd", "28"}, {"StatName", "COAST"}});
   const struct {
@@ -44,11 +44,17 @@ TEST_F(Card, EachColumnOfTheRowsHasItsOwnCodesAndSchools) {
     Value status;
     const char* year = kYear;
   } schools[] = {
-      {"27010100101", "2701010001", 0},     {"27010100102", "2701010001", 0},
-      {"27010100201", "2701010002", 0},     {"27010100202", "2701010002", 0},
-      {"27010200101", "2701020001", 0},     {"27010200102", "2701020001", 0},
-      {"27010200201", "2701020001", 1},     {"27010100103", "2701010001", 2},
-      {"27010100104", "2701010001", kNull}, {"27010300101", "2701030001", 0, kEarlierYear},
+      {"27010100101", "2701010001", 0},
+      {"27010100102", "2701010001", 0},
+      {"27010100201", "2701010002", 0},
+      {"27010100202", "2701010002", 0},
+      {"27010200101", "2701020001", 0},
+      {"27010200102", "2701020001", 0},
+      {"27010200201", "2701020001", 1},
+      {"27010100103", "2701010001", 2},
+      {"27010100104", "2701010001", kNull},
+      {"27010100105", "2701010001", -1},
+      {"27010300101", "2701030001", 0, kEarlierYear},
   };
   for (const auto& [code, cluster, status, year] : schools) {
     census.school({.block = std::string(code).substr(0, 6), .year = year, .status = status, .code = code})
