@@ -64,6 +64,125 @@ TEST_F(Norms, EntitlementsGoByThresholdsAndASurplusIsHidden) {
   EXPECT_EQ(summary(list), "Total Schools :|5|630|61|691|20|14|295|3|298|13|5|1|7|0|8|2|86.38|19");
 }
 
+// Every figure of a school differs from its others. a and e have more pupils than 40 a classroom and fewer
+// than 40 a teacher, b and f the other way round; c has 40 of both, d neither classroom nor teacher.
+TEST_F(Norms, EachListShowsEveryColumnOfItsSchoolsAndTotalsThem) {
+  school({{"Enr_B", 101},
+          {"Enr_G", 23},
+          {"Enr9_B", 5},
+          {"Enr9_G", 7},
+          {"Tch_M", 2},
+          {"Tch_F", 3},
+          {"Tch_Nr", 1},
+          {"Tot_Cls", 2}});
+  school({{"Enr_B", 130},
+          {"Enr_G", 47},
+          {"Enr9_B", 9},
+          {"Enr9_G", 4},
+          {"Tch_M", 3},
+          {"Tch_F", 1},
+          {"Tch_Nr", 0},
+          {"Tot_Cls", 7}});
+  school({{"Enr_B", 50}, {"Enr_G", 30}, {"Tch_M", 2}, {"Tot_Cls", 2}});
+  school({{"Enr_B", 33}});
+  school({{"Enr_B", 200},
+          {"Enr_G", 11},
+          {"Enr9_B", 3},
+          {"Enr9_G", 0},
+          {"Tch_M", 0},
+          {"Tch_F", 5},
+          {"Tch_Nr", 2},
+          {"Tot_Cls", 3}});
+  school({{"Enr_B", 160},
+          {"Enr_G", 75},
+          {"Enr9_B", 12},
+          {"Enr9_G", 6},
+          {"Tch_M", 1},
+          {"Tch_F", 0},
+          {"Tch_Nr", 2},
+          {"Tot_Cls", 9}});
+  // Serial, code, name, boys, girls and total of classes 1-8, boys and girls of 9-12, male, female, not
+  // recorded and all teachers, classrooms, the ratio and the requirement.
+  const char* a = "27010100101|a|101|23|124|5|7|2|3|1|6|2|";
+  const char* b = "27010100102|b|130|47|177|9|4|3|1|0|4|7|";
+  const char* e = "27010100105|e|200|11|211|3|0|0|5|2|7|3|";
+  const char* f = "27010100106|f|160|75|235|12|6|1|0|2|3|9|";
+  const std::string rooms_short[] = {std::string("1|") + a + "62.00|2", std::string("2|") + e + "70.33|3",
+                                     "Total Schools :|2|301|34|335|8|7|2|8|3|13|5|67.00|5"};
+  const std::string staff_short[] = {std::string("1|") + b + "44.25|1", std::string("2|") + f + "78.33|3",
+                                     "Total Schools :|2|290|122|412|21|10|4|1|2|7|16|58.86|4"};
+  const std::string rooms_over[] = {std::string("1|") + b + "25.29|-2", std::string("2|") + f + "26.11|-3",
+                                    "Total Schools :|2|290|122|412|21|10|4|1|2|7|16|25.75|-5"};
+  const std::string staff_over[] = {std::string("1|") + a + "20.67|-2", std::string("2|") + e + "30.14|-1",
+                                    "Total Schools :|2|301|34|335|8|7|2|8|3|13|5|25.77|-3"};
+  const std::pair<const char*, const std::string*> cases[] = {
+      {"dw_rep_acr_dst", rooms_short},
+      {"dw_rep_acr_dst_1", rooms_short},
+      {"dw_rep_atr_dst", staff_short},
+      {"dw_rep_schwithexcesscls_dst", rooms_over},
+      {"dw_rep_schwithexcesscls_dst_g", rooms_over},
+      {"dw_rep_schwithexcesstch_dst", staff_over},
+      {"dw_rep_schwithexcesstch_dst_g", staff_over},
+  };
+  for (const auto& [name, expected] : cases) {
+    const auto list = retrieve_list(census, name);
+    ASSERT_EQ(list.rows().size(), 2U) << name;
+    EXPECT_EQ(detail(list, 0), expected[0]) << name;
+    EXPECT_EQ(detail(list, 1), expected[1]) << name;
+    EXPECT_EQ(summary(list), expected[2]) << name;
+    const std::string total = expected[2].substr(std::string_view("Total ").size());
+    EXPECT_EQ(shown(list, list.definition().groups[0].trailer, 1), "District Total |" + total) << name;
+  }
+}
+
+// Each ratio at 40 itself, just above and just below, and undefined: pupils, classrooms and teachers.
+TEST_F(Norms, EachNormListsOnlyTheSchoolsBeyondItsEdge) {
+  for (const auto& [pupils, rooms, teachers] :
+       {std::tuple{81, 2, 3}, {80, 2, 1}, {79, 2, 2}, {80, 1, 2}, {81, 4, 2}, {60, 0, 0}, {0, 0, 0}})
+    school({{"Enr_G", pupils}, {"Tot_Cls", rooms}, {"Tch_Nr", teachers}});
+  const char* cases[][2] = {{"dw_rep_acr_dst", "a d"},
+                            {"dw_rep_acr_dst_1", "a d"},
+                            {"dw_rep_atr_dst", "b e"},
+                            {"dw_rep_schwithexcesscls_dst", "c e"},
+                            {"dw_rep_schwithexcesscls_dst_g", "c e"},
+                            {"dw_rep_schwithexcesstch_dst", "a c"},
+                            {"dw_rep_schwithexcesstch_dst_g", "a c"}};
+  for (const auto& [name, schools] : cases)
+    EXPECT_EQ(values(retrieve_list(census, name), "palko_keyvar_schname"), schools) << name;
+}
+
+// The entitlements on both sides of every step, primary then upper primary, with "a" to "j" in order.
+TEST_F(Norms, EntitlementsChangeJustPastEachStep) {
+  const std::pair<int, int> enrolments[] = {{0, 0},   {60, 1},  {61, 2},  {90, 105}, {91, 106},
+                                            {120, 0}, {121, 0}, {200, 0}, {201, 0},  {280, 140}};
+  for (const auto& [primary, upper] : enrolments) school({{"EnrPri_G", primary}, {"EnrUpr_B", upper}});
+  const auto list = retrieve_list(census, "dw_awp_atr_dst");
+  EXPECT_EQ(values(list, "ent_pr * 40"), "80 80 120 120 160 160 200 200 201 280");
+  EXPECT_EQ(values(list, "ent_upr * 35"), "0 0 105 105 106 0 0 0 0 140");
+}
+
+// Every figure of the school differs from its others; of its teachers, those of categories 4 and 5 and of
+// the categories under them are para teachers, those of 3 and 6 and under 3 are not.
+TEST_F(Norms, TheEntitlementListShowsEveryColumnOfItsSchool) {
+  for (const auto& [category, parent] : {std::pair{41, 4}, {51, 5}, {31, 3}})
+    census.insert("Palko_TchCat", {{"TchCat_Id", category}, {"TchCat_Parent", parent}});
+  Census::School listed = school({{"EnrPri_B", 170},
+                                  {"EnrPri_G", 80},
+                                  {"EnrUpr_B", 90},
+                                  {"EnrUpr_G", 190},
+                                  {"Tch_M", 1},
+                                  {"Tch_F", 2},
+                                  {"Tch_Nr", 3},
+                                  {"Tot_Cls", 5}});
+  for (const int category : {4, 5, 41, 51, 3, 6, 31}) listed.teacher({{"Category", category}});
+  const auto list = retrieve_list(census, "dw_awp_atr_dst");
+  // Boys, girls, total and entitlement of classes 1-5 and what it lacks, the same of classes 6-8, male,
+  // female, not recorded and all teachers, para teachers, the ratio and all that is lacking.
+  const char* figures = "170|80|250|6|1|90|190|280|8|2|1|2|3|6|4|41.67|3";
+  EXPECT_EQ(detail(list, 0), std::string("1|27010100101|a|") + figures);
+  EXPECT_EQ(summary(list), std::string("Total Schools :|1|") + figures);
+}
+
 TEST_F(Norms, TheOlderListAddsClassesAndKindsOfRoom) {
   census.native(R"(
       Insert Into Orva2k_District ( DistName ) Values ( 'OLD' );
