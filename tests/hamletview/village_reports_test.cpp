@@ -150,6 +150,89 @@ TEST(VillageAreaTables, PopulationShowsAllScStAndObcButNotTheGeneralFigures) {
             "Note: Based on village level population(census projection)");
 }
 
+TEST(VillageAreaTables, HabitationsShowEachFigureInItsOwnColumn) {
+  Villages census;
+  census.add("Palko_VilMaster", "270101001", {{"Habitation", 7}, {"Hab_Pr", 2}, {"Hab_UPr", 5}});
+  census.add("Palko_VilMaster", "270101002", {{"Habitation", 4}, {"Hab_Pr", 1}});
+  // The habitations, those without a primary school within 1 km, those without an upper primary one.
+  const report::Report districts = census.district_level("dw_d_hab");
+  EXPECT_THAT(details(districts), ElementsAre("NORTH|11|3|5"));
+  EXPECT_EQ(summary(districts), "State total |11|3|5");
+  const report::Report blocks = census.block_level("dw_b_hab");
+  EXPECT_THAT(details(blocks), ElementsAre("EAST|11|3|5"));
+  EXPECT_EQ(summary(blocks), "District total |11|3|5");
+}
+
+// Kinds 1 to 4 each have a line with their caption; 0 and 5 have none.
+TEST(VillageAreaTables, PrePrimaryGivesEachKindOfFacilityItsLine) {
+  Villages census;
+  const int facilities[][5] = {{0, 90, 91, 1, 1}, {1, 11, 12, 1, 2}, {2, 21, 22, 2, 1},
+                               {3, 31, 32, 3, 4}, {4, 41, 42, 5, 1}, {5, 95, 96, 1, 1}};
+  for (const auto& [type, boys, girls, men, women] : facilities)
+    census.add(
+        "Palko_VilPpf", "270101001",
+        {{"Facil_Type", type}, {"Enrol_B", boys}, {"Enrol_G", girls}, {"Tch_M", men}, {"Tch_F", women}});
+  // Boys, girls and all pupils, men, women and all teachers, pupils a teacher.
+  const report::Report districts = census.district_level("dw_d_ppf");
+  EXPECT_THAT(details(districts), ElementsAre("Balwadi|11|12|23|1|2|3|7.67", "Anganwadi|21|22|43|2|1|3|14.33",
+                                              "Independent pre-primary school|31|32|63|3|4|7|9.00",
+                                              "Pre-primary attached to regular school|41|42|83|5|1|6|13.83"));
+  // The ratio's total is the mean of 23/3, 43/3, 9 and 83/6.
+  EXPECT_EQ(summary(districts), "State total|104|108|212|11|8|19|11.21");
+  EXPECT_THAT(details(census.block_level("dw_b_ppf")), testing::SizeIs(4));
+}
+
+// Natures 1 to 4 each have a line; 0 and 5 have none. Managements 1, 2 and 9 (or none) are counted, 3 and 8
+// in no column.
+TEST(VillageAreaTables, CentresGiveEachNatureItsLineAndEachManagementItsColumn) {
+  Villages census;
+  const int centres[][6] = {{1, 1, 10, 5, 1, 2},  {1, 9, 3, 1, 0, 1},  {2, 2, 20, 30, 4, 0},
+                            {2, -1, 1, 2, 1, 3},  {3, 1, 7, 8, 1, 4},  {3, 3, 2, 0, 0, 0},
+                            {4, 2, 40, 41, 3, 2}, {4, 2, 1, 1, 1, 1},  {4, 8, 5, 0, 0, 0},
+                            {0, 1, 99, 99, 9, 9}, {5, 1, 99, 99, 9, 9}};
+  for (const auto& [nature, management, boys, girls, men, women] : centres)
+    census.add("Palko_VilNfe", "270101001",
+               {{"Nature", nature},
+                {"Mgt_Type", management < 0 ? kNull : Value(management)},
+                {"Enrol_B", boys},
+                {"Enrol_G", girls},
+                {"Tch_M", men},
+                {"Tch_F", women}});
+  // The nature, government, voluntary and unanswered centres, boys, girls and all pupils, men, women and all
+  // teachers.
+  EXPECT_THAT(details(census.district_level("dw_d_nfe")),
+              ElementsAre("NFE center|1|0|1|13|6|19|1|3|4", "AS center|0|1|1|21|32|53|5|3|8",
+                          "EGS center|1|0|0|9|8|17|1|4|5", "Others|0|2|0|46|42|88|4|3|7"));
+  EXPECT_THAT(summary(census.block_level("dw_b_nfe")), testing::EndsWith("|2|3|2|89|88|177|11|13|24"));
+}
+
+TEST(VillageAreaTables, PopulationShowsEachGroupAgeAndSexInItsOwnColumn) {
+  Villages census;
+  Fields north{{"DistCd", "2701"}, {"Ac_Year", kYear}}, south{{"DistCd", "2702"}, {"Ac_Year", kYear}};
+  int figure = 0;
+  for (const char* group : {"Tot", "SC", "ST", "OBC", "Gen"}) {
+    for (const char* band : {"610B", "610G", "1113B", "1113G"}) {
+      north.push_back({std::string(group) + "_" + band, ++figure});
+      south.push_back({std::string(group) + "_" + band, 100});
+    }
+  }
+  census.insert("Palko_Population", north);
+  census.insert("Palko_Population", south);
+  const report::Report population = census.district_level("dw_d_pop");
+  // All, SC, ST and OBC children, each as boys and girls of 6-10, then of 11-13.
+  std::vector<std::string> lines = details(population);
+  std::ranges::sort(lines);
+  EXPECT_THAT(lines, ElementsAre("NORTH|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16",
+                                 "SOUTH|100|100|100|100|100|100|100|100|100|100|100|100|100|100|100|100"));
+  EXPECT_EQ(summary(population),
+            "State total|101|102|103|104|105|106|107|108|109|110|111|112|113|114|115|116|"
+            "Note: Based on village level population(census projection)");
+  EXPECT_EQ(population.evaluate("String( Sum( cgen610b ) ) + ' ' + String( Sum( cgen610g ) ) + ' ' + "
+                                "String( Sum( cgen1113b ) ) + ' ' + String( Sum( cgen1113g ) )",
+                                {}),
+            Value("117 118 119 120"));
+}
+
 // The form's texts in order, each figure after its label.
 std::vector<std::string> form(const report::Report& report) {
   std::vector<std::string> texts;
