@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/runtime/names.h"
 #include "platform/runtime/text.h"
 #include "tests/support/census.h"
 
@@ -305,6 +306,82 @@ TEST(VillageSummaries, BlockFormShowsTheStoredRowInItsCells) {
   EXPECT_EQ(line("11-13 yrs", 10), "     9    ");
   EXPECT_EQ(line("Number of dropout children", 4), "   4");
   EXPECT_TRUE(census.retrieve("hamletview", "dw_b_vilsummary", {"270199", kYear}).rows().empty());
+}
+
+// A line of the form: its label and the columns of its figures, from left to right.
+struct FormLine {
+  std::string label;
+  const char* columns;
+};
+
+// Each column of the block's row holds a figure of its own, so a cell that shows another column's shows it.
+TEST(VillageSummaries, EveryCellOfTheFormShowsItsOwnColumn) {
+  const FormLine common[] = {
+      {"Number of villages/wards", "Village"},
+      {"Number of habitations", "Habitat"},
+      {"Number of habitations without primary school within 1km", "Hab_Pr"},
+      {"Primary school only", "Pr_{Rec,UnRec}"},
+      {"Primary and upper primary school", "PUP_{Rec,UnRec}"},
+      {"Upper primary school only", "UP_{Rec,UnRec}"},
+      {"Primary and upper primary with secondary", "PUPSec_{Rec,UnRec}"},
+      {"Primary and upper primary with higher secondary", "PUPHSec_{Rec,UnRec}"},
+      {"Upper primary with secondary", "UPSec_{Rec,UnRec}"},
+      {"Upper primary with higher secondary", "UPHSec_{Rec,UnRec}"},
+      {"Secondary only", "Sec_{Rec,UnRec}"},
+      {"Secondary with higher secondary", "SecHSec_{Rec,UnRec}"},
+      {"Higher secondary/inter/junior college/PUC", "HSec_{Rec,UnRec}"},
+      {"NFE", "NFE{,_Enr_B,_Enr_G,_Tch_M,_Tch_F}"},
+      {"AS", "ASH{,_Enr_B,_Enr_G,_Tch_M,_Tch_F}"},
+      {"EGS", "EGS{,_Enr_B,_Enr_G,_Tch_M,_Tch_F}"},
+      {"Others", "OTH{,_Enr_B,_Enr_G,_Tch_M,_Tch_F}"},
+      {"Balwadi", "Bal{,_Enr_B,_Enr_G,_Tch_M,_Tch_F}"},
+      {"Anganwadi", "Ang{,_Enr_B,_Enr_G,_Tch_M,_Tch_F}"},
+      {"Independent pre-primary school", "Ind{,_Enr_B,_Enr_G,_Tch_M,_Tch_F}"},
+      {"Pre-primary attached to regular school", "PPA{,_Enr_B,_Enr_G,_Tch_M,_Tch_F}"},
+      {"Number of children attending unrecognized primary schools", "Enr_P_UnRec"},
+      {"Number of children attending unrecognized upper primary schools", "Enr_UP_UnRec"},
+      {"Number of never enrolled children", "NEC_{611,1214}{B,G}"},
+      {"Number of dropout children", "DOC_{611,1214}{B,G}"},
+  };
+  const FormLine habitations{"Number of habitations without upper primary school within 3 km", "Hab_UPr"};
+  const FormLine block_only[] = {
+      {"Number of habitation without upper primary school within 3 km", "Hab_UPr"},
+      {"6-10 yrs", "{T,G,SC,ST,O}Pop_610_{B,G}"},
+      {"11-13 yrs", "{T,G,SC,ST,O}Pop_1113_{B,G}"},
+  };
+  Fields row{{"BlkCd", "270101"}, {"Ac_Year", kYear}};
+  int figure = 10;
+  const auto figures = [&](const FormLine& line) {
+    std::vector<std::string> texts;
+    for (const std::string& column : expand(line.columns)) {
+      // Hab_UPr stands in both forms, under labels that differ by a letter.
+      const auto known = std::ranges::find(row, column, &std::pair<std::string, Value>::first);
+      const Value value = known == row.end() ? Value(++figure) : known->second;
+      if (known == row.end()) row.push_back({column, value});
+      texts.push_back(value.to_string());
+    }
+    return join(texts, " ");
+  };
+  std::vector<std::pair<FormLine, std::string>> any_area, block;
+  for (const FormLine& line : common) any_area.push_back({line, figures(line)});
+  block = any_area;
+  any_area.push_back({habitations, figures(habitations)});
+  for (const FormLine& line : block_only) block.push_back({line, figures(line)});
+  Villages census;
+  census.insert("Palko_R_VilSummary", row);
+
+  const auto check = [](const report::Report& report, const auto& lines, const std::string& name) {
+    const std::vector<std::string> texts = form(report);
+    for (const auto& [line, expected] : lines) {
+      const auto found = std::ranges::find(texts, line.label);
+      const auto count = static_cast<std::ptrdiff_t>(expand(line.columns).size());
+      ASSERT_LT(found + count, texts.end()) << name << ": " << line.label;
+      EXPECT_EQ(join({found + 1, found + 1 + count}, " "), expected) << name << ": " << line.label;
+    }
+  };
+  for (const char* name : {"dw_d_vilsummary", "dw_rep_vilsummary"})
+    check(census.retrieve("hamletview", name, {1, 6, "270101", kYear}), any_area, name);
+  check(census.retrieve("hamletview", "dw_b_vilsummary", {"270101", kYear}), block, "dw_b_vilsummary");
 }
 
 }  // namespace
