@@ -71,6 +71,34 @@ TEST(SecondaryReports, CountEveryCategoryAndTheOthersOnlyInTheTotal) {
   EXPECT_EQ(census.lines("dw_srep_schbycat_dst", kCounts, 77), "");
 }
 
+// In NORTH each category has a count of its own, and 0, 6, 8 and 10 a school each; SOUTH has one of 4.
+TEST(SecondaryReports, ShowEachCategoryInItsOwnColumn) {
+  Secondary census;
+  for (const auto& [category, schools] :
+       {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {9, 6}, {0, 1}, {6, 1}, {8, 1}, {10, 1}}) {
+    for (int school = 0; school < schools; ++school) census.school("2701", {{"SchCat", category}});
+  }
+  census.school("2702", {{"SchCat", 4}});
+  const auto shown = [](const report::Report& report, const report::Band& band, size_t row) {
+    std::vector<std::string> texts;
+    for (const report::Object& object : band.objects) {
+      if (!std::holds_alternative<report::Line>(object.kind))
+        texts.push_back(report.display_text(object, {row}));
+    }
+    return join(texts, "|");
+  };
+  // Serial and name, secondary only, higher secondary only, intermediate, degree, post graduate, no
+  // response, and all the schools.
+  const report::Report districts =
+      census.retrieve("catalogview", "dw_srep_schbycat_dst", {kYear, kNull, kNull});
+  ASSERT_EQ(districts.rows().size(), 2u);
+  EXPECT_EQ(shown(districts, districts.definition().detail, 0), "1|NORTH|1|2|3|4|5|6|25");
+  EXPECT_EQ(shown(districts, districts.definition().detail, 1), "2|SOUTH|0|0|0|1|0|0|1");
+  EXPECT_EQ(shown(districts, districts.definition().summary, 0), "All Districts|1|2|3|5|5|6|26");
+  EXPECT_EQ(census.lines("dw_srep_schbycat_state", kCounts, kNull, "vinta_states_statname"),
+            "STATE: 1 2 3 5 5 6 26");
+}
+
 TEST(SecondaryReports, CountOnlySchoolsThatMeetTheConditionInTheFacilityTable) {
   Secondary census;
   const std::string librarian = census.school("2701"), no_library = census.school("2701"),
