@@ -43,6 +43,28 @@ TEST(YearComparisons, CountTheDistinctPlacesOfEachBlockOfTheDistrict) {
               ::testing::HasSubstr("STATE|District Name :|DISTRICT 2701"));
 }
 
+// Block 270101 has 4 schools in 2 villages, 3 clusters and 1 panchayat this year, and 8 in 5, 6 and 7 the
+// year before.
+TEST(YearComparisons, CountEachKindOfPlaceOfABlockInEachYearsOwnColumn) {
+  Census census;
+  const auto add = [&](const char* year, int schools, int villages, int clusters, int panchayats) {
+    for (int school = 0; school < schools; ++school) {
+      const std::string village = std::to_string(101 + school % villages).substr(1);
+      census.school({.year = year, .code = "270101" + village + std::to_string(10 + school)})
+          .set({{"CluCd", "270101000" + std::to_string(school % clusters)},
+                {"PanCd", "P" + std::to_string(school % panchayats)}})
+          .master();
+    }
+  };
+  add(kYear, 4, 2, 3, 1);
+  add(kEarlier, 8, 5, 6, 7);
+  const report::Report report = census.retrieve("cardcalc", "dw_rep_keyvar_compare_blk",
+                                                {Value("2701"), Value(kYear), Value(kEarlier)});
+  EXPECT_THAT(lines_of(report, "block_code {villages,clusters,panchayats,schools}{_prevyear,}"),
+              ElementsAre("270101 5 2 6 3 7 1 8 4"));
+  EXPECT_THAT(shown_in(report, report.definition().detail), ::testing::EndsWith("|5|2|6|3|7|1|8|4"));
+}
+
 // A school of the earlier year with figures of its own, two of this year with ten times them, and one of
 // another year, so that each column shows whether it takes its figure and its year.
 TEST(YearComparisons, ShowEachFigureOfEachYearInItsOwnColumn) {
@@ -198,6 +220,33 @@ TEST(StateSummaries, ShowEachFigureAndRatioInItsOwnColumn) {
   const std::string figures = "2|3600|6000|9600|12|24|48|96|192|336|384";
   EXPECT_EQ(detail("dw_rep_statesummary_dst"), "1|2701|DISTRICT 2701|" + figures);
   EXPECT_EQ(detail("dw_rep_enrtch_summary_dst"), "1|2701|DISTRICT 2701|" + figures + "|28.57|25.00");
+}
+
+// Nine schools of 2701 in 2 blocks, 3 villages, 4 clusters, 5 panchayats, 6 cities, 7 municipalities, 8
+// constituencies and 1 habitation. A closed school, one without a master row and one of another year bring
+// places of their own that no column counts; 2702 has one school.
+TEST(StateSummaries, CountEachKindOfPlaceInItsOwnColumn) {
+  Census census;
+  for (int school = 0; school < 9; ++school) {
+    SchoolKeys keys{.block = school < 5 ? "270101" : "270102"};
+    if (school == 4) keys.code = "27010100201";
+    Census::School added = census.school(keys);
+    if (school >= 7) added.set({{"CluCd", "270102000" + std::to_string(school - 5)}});
+    added.set({{"PanCd", "P" + std::to_string(school % 5)}})
+        .master({{"City", "C" + std::to_string(school % 6)},
+                 {"MunicipalCd", "M" + std::to_string(school % 7)},
+                 {"AConstCd", "A" + std::to_string(school % 8)},
+                 {"HabitCd", "H"}});
+  }
+  const Fields elsewhere{{"City", "C9"}, {"MunicipalCd", "M9"}, {"AConstCd", "A9"}, {"HabitCd", "H9"}};
+  census.school({.block = "270103", .status = 1}).set({{"PanCd", "P9"}}).master(elsewhere);
+  census.school({.block = "270104"}).set({{"PanCd", "P9"}});
+  census.school({.block = "270105", .year = kEarlier}).set({{"PanCd", "P9"}}).master(elsewhere);
+  census.school({.block = "270201"}).set({{"PanCd", "P1"}}).master(elsewhere);
+  const report::Report report = census.retrieve("cardcalc", "dw_rep_keyvar_summary_dst", {Value(kYear)});
+  // Blocks, villages, clusters, panchayats, cities, municipalities, constituencies, habitations, schools.
+  EXPECT_EQ(shown_in(report, report.definition().detail, 0), "1|2701|DISTRICT 2701|2|3|4|5|6|7|8|1|9");
+  EXPECT_EQ(shown_in(report, report.definition().detail, 1), "2|2702|DISTRICT 2702|1|1|1|1|1|1|1|1|1");
 }
 
 // Four schools with blocks of each kind in 4, 3, 2 and 1 of them; a school without a building row is no
