@@ -161,24 +161,28 @@ TEST_F(Norms, EntitlementsChangeJustPastEachStep) {
   EXPECT_EQ(values(list, "ent_upr * 35"), "0 0 105 105 106 0 0 0 0 140");
 }
 
-// Every figure of the school differs from its others; of its teachers, those of categories 4 and 5 and of
-// the categories under them are para teachers, those of 3 and 6 and under 3 are not.
+// Every figure of the school differs from its others. Of its teachers, those of categories 4 and 5 and of the
+// categories under them are para teachers, one of each 4 and two of each 5; those of 3 and 6 and under them,
+// three of each, are not, so a category counted in the place of another changes the count.
 TEST_F(Norms, TheEntitlementListShowsEveryColumnOfItsSchool) {
-  for (const auto& [category, parent] : {std::pair{41, 4}, {51, 5}, {31, 3}})
+  for (const auto& [category, parent] : {std::pair{41, 4}, {51, 5}, {31, 3}, {61, 6}})
     census.insert("Palko_TchCat", {{"TchCat_Id", category}, {"TchCat_Parent", parent}});
   Census::School listed = school({{"EnrPri_B", 170},
-                                  {"EnrPri_G", 80},
+                                  {"EnrPri_G", 120},
                                   {"EnrUpr_B", 90},
-                                  {"EnrUpr_G", 190},
-                                  {"Tch_M", 1},
-                                  {"Tch_F", 2},
-                                  {"Tch_Nr", 3},
+                                  {"EnrUpr_G", 225},
+                                  {"Tch_M", 2},
+                                  {"Tch_F", 1},
+                                  {"Tch_Nr", 4},
                                   {"Tot_Cls", 5}});
-  for (const int category : {4, 5, 41, 51, 3, 6, 31}) listed.teacher({{"Category", category}});
+  for (const auto& [category, teachers] :
+       {std::pair{4, 1}, {41, 1}, {5, 2}, {51, 2}, {3, 3}, {31, 3}, {6, 3}, {61, 3}}) {
+    for (int teacher = 0; teacher < teachers; ++teacher) listed.teacher({{"Category", category}});
+  }
   const auto list = retrieve_list(census, "dw_awp_atr_dst");
   // Boys, girls, total and entitlement of classes 1-5 and what it lacks, the same of classes 6-8, male,
   // female, not recorded and all teachers, para teachers, the ratio and all that is lacking.
-  const char* figures = "170|80|250|6|1|90|190|280|8|2|1|2|3|6|4|41.67|3";
+  const char* figures = "170|120|290|7|1|90|225|315|9|2|2|1|4|7|6|41.43|3";
   EXPECT_EQ(detail(list, 0), std::string("1|27010100101|a|") + figures);
   EXPECT_EQ(summary(list), std::string("Total Schools :|1|") + figures);
 }
