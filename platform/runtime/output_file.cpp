@@ -1,6 +1,7 @@
 #include "platform/runtime/output_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,15 +19,21 @@ OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)
       throw std::runtime_error("cannot write " + target_.string() + ": not a regular file");
     }
     if (::access(target_.c_str(), W_OK) != 0) fail();
+    struct stat replaced {};
+    if (::stat(target_.c_str(), &replaced) != 0) fail();
+    // The draft is never readable by more than the file it replaces, even while it is being written.
+    permissions_ = replaced.st_mode & 07777;
   }
   draft_ = target_.string() + ".draft" + std::to_string(::getpid());
-  descriptor_ = ::open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  descriptor_ = ::open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions_.value_or(0666));
   if (descriptor_ < 0) fail();
+  interrupted_.emplace(draft_);
 }
 
 OutputFile::~OutputFile() {
   ::close(descriptor_);
   if (!draft_.empty()) ::unlink(draft_.c_str());
+  interrupted_.reset();
 }
 
 void OutputFile::write(std::string_view bytes) {
@@ -37,7 +44,9 @@ void OutputFile::write(std::string_view bytes) {
 
 void OutputFile::commit() {
   flush();
+  if (permissions_ && ::fchmod(descriptor_, *permissions_) != 0) fail();
   if (::fsync(descriptor_) != 0 || std::rename(draft_.c_str(), target_.c_str()) != 0) fail();
+  interrupted_.reset();
   draft_.clear();
 }
 

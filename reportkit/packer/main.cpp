@@ -50,11 +50,9 @@ void pack(const std::string& library, const std::filesystem::path& file) {
   std::ostringstream program;
   if (!(program << std::ifstream(file, std::ios::binary).rdbuf()))
     throw Error("cannot read " + file.string());
-  const auto permissions = std::filesystem::status(file).permissions();
   OutputFile output(file);
   output.write(with_library(program.str(), std::move(entries)));
   output.commit();
-  std::filesystem::permissions(file, permissions);
 }
 
 }  // namespace
