@@ -2,13 +2,12 @@
 
 #include "cardcalc/exports.h"
 #include "host/libraries.h"
-#include "platform/db/database_file.h"
 
 namespace palko {
 
-Workspace::Workspace(const std::filesystem::path& database, bool always_yes)
+Workspace::Workspace(const std::filesystem::path& database, bool always_yes, Writing writing)
     : terminal(always_yes),
-      connection_(open_database(database)),
+      connection_(open_database(database, writing)),
       application_(PALKO_LIBRARY_FUNCTION("cardcalc", app_palko_reports_sch_dst)()) {
   if (!application_->create()) throw std::runtime_error("cannot create the application object");
   host() = {.tran_orcl = connection_.get(),

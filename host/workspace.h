@@ -7,14 +7,16 @@
 
 #include "host/compute/run.h"
 #include "host/terminal.h"
+#include "platform/db/database_file.h"
 #include "platform/runtime/application.h"
 
 namespace palko {
 
 class Workspace {
  public:
-  // Throws std::runtime_error when the file is no usable database or a library is missing.
-  Workspace(const std::filesystem::path& database, bool always_yes);
+  // Throws std::runtime_error when the file is no usable database or a library is missing. A command that
+  // writes the database's tables opens it `Writing::Alone`, and is refused while another such command runs.
+  Workspace(const std::filesystem::path& database, bool always_yes, Writing writing = Writing::Shared);
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;
   ~Workspace();

@@ -13,7 +13,7 @@ bool call_command(const Options& options) {
   if (family.reads_gyear && !options.year) throw UsageError(options.name + " needs --year");
   if (family.reads_gstatcd && !options.state) throw UsageError(options.name + " needs --state");
 
-  Workspace workspace(options.db, options.yes);
+  Workspace workspace(options.db, options.yes, Writing::Alone);
   host().gyear = options.year;
   host().gstatcd = options.state;
   host().flagroll = options.flagroll;

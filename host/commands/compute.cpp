@@ -4,6 +4,7 @@
 #include "host/commands/commands.h"
 #include "host/functions.h"
 #include "host/libraries.h"
+#include "host/statements.h"
 #include "host/usage.h"
 #include "host/workspace.h"
 #include "platform/runtime/names.h"
@@ -63,6 +64,17 @@ class GroupRun : public Run {
   bool failed_ = false;
 };
 
+// A year or a state without schools would leave every table of it empty, after the clearing of what was
+// there.
+void check_census_has(const std::string& year, const std::string& state) {
+  const std::string schools = "Select 1 From Palko_KeyVar Where Ac_Year = :year";
+  if (select_rows(connection(), schools + " And ROWNUM = 1", {year}).empty())
+    throw std::runtime_error("the census has no schools in " + year);
+  if (select_rows(connection(), schools + " And SchCd Like :state || '%' And ROWNUM = 1", {year, state})
+          .empty())
+    throw std::runtime_error("the census has no schools of state " + state + " in " + year);
+}
+
 }  // namespace
 
 bool compute_command(const Options& options) {
@@ -72,7 +84,8 @@ bool compute_command(const Options& options) {
     }
   }
 
-  Workspace workspace(options.db, options.yes);
+  Workspace workspace(options.db, options.yes, Writing::Alone);
+  check_census_has(*options.year, *options.state);
   host().gyear = options.year;
   host().gstatcd = options.state;
 

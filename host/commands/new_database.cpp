@@ -7,17 +7,12 @@
 namespace palko {
 namespace {
 
-// A database that could not be finished is removed.
+// A database that could not be finished leaves nothing behind.
 bool make_database(const std::filesystem::path& file, const std::function<void(Connection&)>& fill) {
-  std::unique_ptr<Connection> db = create_database(file);
-  try {
-    create_schema(*db);
-    fill(*db);
-  } catch (...) {
-    db.reset();
-    std::filesystem::remove(file);
-    throw;
-  }
+  NewDatabase database(file);
+  create_schema(database.connection());
+  fill(database.connection());
+  database.complete();
   return true;
 }
 

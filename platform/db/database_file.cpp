@@ -1,5 +1,8 @@
 #include "platform/db/database_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,8 +20,8 @@ constexpr int kApplicationId = 0x50414c4b;  // "PALK"
 // An absolute path can't be taken for one of SQLite's special names.
 sqlite::Database open_file(const fs::path& file) { return sqlite::open(fs::absolute(file)); }
 
-std::unique_ptr<Connection> connect(sqlite::Database database) {
-  return std::make_unique<Connection>(sqlite::make_driver(std::move(database)));
+std::unique_ptr<Connection> connect(sqlite::Database database, sqlite::WriterLock writers = {}) {
+  return std::make_unique<Connection>(sqlite::make_driver(std::move(database), std::move(writers)));
 }
 
 std::unique_ptr<Connection> mark_and_connect(sqlite::Database database) {
@@ -35,35 +38,91 @@ bool is_ours(sqlite3* database) {
   return sqlite::step(mark.get()) && sqlite3_column_int(mark.get(), 0) == kApplicationId;
 }
 
-}  // namespace
+std::string cannot_create(const fs::path& file) { return "cannot create " + file.string() + ": "; }
 
-std::unique_ptr<Connection> create_database(const fs::path& file) {
-  if (file == ":memory:") return mark_and_connect(sqlite::open(file));
-  const std::string cannot = "cannot create " + file.string() + ": ";
+// Makes `file`, and names `shown` in every failure.
+std::unique_ptr<Connection> create_file(const fs::path& file, const fs::path& shown) {
   std::FILE* made = std::fopen(file.c_str(), "wx");
   if (!made)
-    throw std::runtime_error(cannot + (errno == EEXIST ? "it already exists" : std::strerror(errno)));
+    throw std::runtime_error(cannot_create(shown) +
+                             (errno == EEXIST ? "it already exists" : std::strerror(errno)));
   std::fclose(made);
   try {
     return mark_and_connect(open_file(file));
   } catch (const DatabaseError& error) {
     std::error_code ignored;
     fs::remove(file, ignored);
-    throw std::runtime_error(cannot + error.what());
+    throw std::runtime_error(cannot_create(shown) + error.what());
   }
 }
 
-std::unique_ptr<Connection> open_database(const fs::path& file) {
+// What the file is on the disk before its name is given to it, as SQLite didn't wait for the disk.
+void write_through(const std::string& file) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool written = descriptor >= 0 && ::fsync(descriptor) == 0;
+  if (descriptor >= 0) ::close(descriptor);
+  if (!written) throw std::runtime_error(std::strerror(errno));
+}
+
+// Gives `from` the name `to` unless a file has that name.
+void rename_unless_taken(const std::string& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  if (errno != EINVAL) throw std::runtime_error(errno == EEXIST ? "it already exists" : std::strerror(errno));
+  // A file system that can't rename so still makes links, which never replace a file.
+  if (::link(from.c_str(), to.c_str()) != 0)
+    throw std::runtime_error(errno == EEXIST ? "it already exists" : std::strerror(errno));
+  ::unlink(from.c_str());
+}
+
+}  // namespace
+
+std::unique_ptr<Connection> create_database(const fs::path& file) {
+  if (file == ":memory:") return mark_and_connect(sqlite::open(file));
+  return create_file(file, file);
+}
+
+std::unique_ptr<Connection> open_database(const fs::path& file, Writing writing) {
   try {
     std::error_code ignored;
+    if (fs::is_directory(file, ignored)) throw DatabaseError("it is a folder");
     if (!fs::is_regular_file(file, ignored)) throw DatabaseError("no such file");
+    sqlite::WriterLock writers = writing == Writing::Alone ? sqlite::WriterLock(file) : sqlite::WriterLock();
     sqlite::Database database = open_file(file);
     sqlite3_busy_timeout(database.get(), sqlite::Transaction::kWaitMilliseconds);
     if (!is_ours(database.get())) throw DatabaseError("it is not a Palko database");
-    return connect(std::move(database));
+    return connect(std::move(database), std::move(writers));
   } catch (const DatabaseError& error) {
     throw std::runtime_error("cannot open " + file.string() + ": " + error.what());
   }
+}
+
+NewDatabase::NewDatabase(fs::path file)
+    : file_(std::move(file)),
+      draft_(file_.string() + ".draft" + std::to_string(::getpid())),
+      journal_(draft_ + "-journal") {
+  // A link that leads nowhere is taken too: the database would be made where it leads.
+  if (std::error_code absent; fs::exists(fs::symlink_status(file_, absent)))
+    throw std::runtime_error(cannot_create(file_) + "it already exists");
+  connection_ = create_file(draft_, file_);
+}
+
+NewDatabase::~NewDatabase() {
+  connection_.reset();
+  if (!draft_.empty()) {
+    ::unlink(draft_.c_str());
+    ::unlink(journal_.c_str());
+  }
+}
+
+void NewDatabase::complete() {
+  connection_.reset();
+  try {
+    write_through(draft_);
+    rename_unless_taken(draft_, file_);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(cannot_create(file_) + error.what());
+  }
+  draft_.clear();
 }
 
 }  // namespace palko

@@ -1,6 +1,16 @@
-// What a computation, a PDF and an export leave behind when they are killed, run out of room or find the
-// database locked: a whole database, a clear error, and nothing lost.
+// What a computation, a PDF and an export leave behind when they are killed, interrupted, run out of room or
+// find the database locked or in use by another computation: a whole database, a clear error, and nothing
+// lost.
 #include "tests/host/command.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/text.h"
 
 namespace palko {
 namespace {
@@ -12,7 +22,58 @@ class Faults : public Command {
   // The database's contents, table by table.
   std::string contents() { return plain_sql(".sha3sum"); }
   std::string integrity() { return plain_sql("pragma integrity_check"); }
+
+  // Runs palko with the signals at their defaults, as a terminal starts it, and sends it `signal` as soon as
+  // a file whose name begins with `draft` appears. Returns the signal that ended it, or 0 if none did.
+  int interrupted(std::vector<std::string> words, const std::string& draft, int sent) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      std::vector<char*> argv{const_cast<char*>("palko")};
+      for (std::string& word : words) argv.push_back(word.data());
+      argv.push_back(nullptr);
+      for (const int reset : {SIGINT, SIGTERM, SIGHUP}) std::signal(reset, SIG_DFL);
+      if (::chdir(folder.path().c_str()) == 0) ::execv(PALKO_BUILD_DIR "/bin/palko", argv.data());
+      ::_exit(127);
+    }
+    const auto seen = [&] {
+      for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with(draft)) return true;
+      }
+      return false;
+    };
+    int status = 0;
+    while (!seen()) {
+      if (::waitpid(child, &status, WNOHANG) == child) {
+        ADD_FAILURE() << "palko " << words.front() << " ended before its draft " << draft << " was seen";
+        return 0;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::kill(child, sent);
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  }
 };
+
+TEST_F(Faults, AnInterruptionLeavesNoDraftAndNoHalfFile) {
+  const std::vector<std::string> sample = {"sample", "--db", "big.db", "--schools", "3000"};
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    EXPECT_EQ(interrupted(sample, "big.db.draft", signal), signal);
+    EXPECT_EQ(run("! ls big.db*"), 0) << output;
+  }
+  // A kill that can't be caught leaves its draft, but nothing at the path, which a new sample then takes.
+  EXPECT_EQ(interrupted(sample, "big.db.draft", SIGKILL), SIGKILL);
+  ASSERT_EQ(run("! ls big.db && palko sample --db big.db --schools 3000 && rm big.db.draft*"), 0) << output;
+
+  const std::string list = "palko report --db big.db dw_rep_schoollist_dst TYear=2010-11 --pdf list.pdf";
+  ASSERT_EQ(run(list + " && cp list.pdf before.pdf"), 0) << output;
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    EXPECT_EQ(interrupted(split(list.substr(6), ' '), "list.pdf.draft", signal), signal);
+    EXPECT_EQ(run("cmp list.pdf before.pdf && ! ls *.draft*"), 0) << output;
+  }
+}
 
 TEST_F(Faults, AKilledComputationLeavesAWholeDatabaseThatComputesAsIfUndisturbed) {
   ASSERT_EQ(run("cp c.db fresh.db"), 0);
@@ -29,6 +90,35 @@ TEST_F(Faults, AKilledComputationLeavesAWholeDatabaseThatComputesAsIfUndisturbed
     ASSERT_EQ(run(compute), 0) << output;
     EXPECT_EQ(contents(), undisturbed);
   }
+}
+
+TEST_F(Faults, ASecondWriterIsRefusedAtOnceWhileReadersGoOn) {
+  ASSERT_EQ(run("cp c.db alone.db && palko compute --db alone.db --year 2010-11 --state 27 card"), 0)
+      << output;
+  // The first computation waits on a terminal for the answer to its question, holding the census, until the
+  // answer is written; it gives its process number first.
+  const auto while_held = [&](const std::string& then, const std::string& at_last) {
+    return run(
+        "rm -f answer pid; mkfifo answer; script -qfec 'echo $$ >pid; exec palko compute --db c.db"
+        " --year 2010-11 --state 27 card' /dev/null <answer >first 2>&1 & exec 3>answer;"
+        "until grep -q 'Y/n' first 2>/dev/null; do kill -0 $! 2>/dev/null || exit 99; sleep 0.01; done;" +
+        then + "; " + at_last + "; exec 3>&-; wait $!");
+  };
+  const std::string second = compute +
+                             "card >second 2>&1; echo $? >>second;"
+                             "palko call --db c.db --year 2010-11 data_reported_from >>second 2>&1;"
+                             "echo $? >>second;"
+                             "palko report --db c.db dw_rep_schwithwater_dst TYear=2010-11 >read 2>&1";
+  EXPECT_EQ(while_held(second, "echo n >&3"), 0) << output;
+  const std::string refused = "palko: cannot open c.db: another palko is writing its tables\n";
+  EXPECT_EQ(plain_sql(".shell cat second"), refused + "1\n" + refused + "1\n");
+  EXPECT_EQ(plain_sql(".shell cat read; test -s dw_rep_schwithwater_dst.pdf && echo printed"), "printed\n");
+  EXPECT_EQ(contents(), plain_sql(".open alone.db\n.sha3sum"));
+
+  // Killed while it holds the census, it holds nothing more.
+  EXPECT_EQ(while_held("kill -9 $(cat pid)", "true"), 137) << output;
+  EXPECT_EQ(integrity(), "ok\n");
+  EXPECT_EQ(run(compute + "card"), 0) << output;
 }
 
 TEST_F(Faults, AFullDiskFailsTheComputationAndTheExportAndLosesNothing) {

@@ -23,6 +23,7 @@ Kind kind_of(const Value& value) {
 
 // What the statements of one driver share.
 struct Session {
+  WriterLock writers;  // let go of after the database is closed
   Database database;
   Transaction transaction{database.get()};
   DateTime today = DateTime::now();
@@ -142,7 +143,7 @@ class SqliteStatement : public PreparedStatement {
 
 class SqliteDriver : public Driver {
  public:
-  explicit SqliteDriver(Database opened) : session_{std::move(opened)} {
+  SqliteDriver(Database opened, WriterLock writers) : session_{std::move(writers), std::move(opened)} {
     sqlite3* database = session_.database.get();
     // A misspelt column must not pass for a text, and no bound value may cause a new compilation.
     sqlite3_db_config(database, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -164,8 +165,8 @@ class SqliteDriver : public Driver {
 
 }  // namespace
 
-std::unique_ptr<Driver> make_driver(Database database) {
-  return std::make_unique<SqliteDriver>(std::move(database));
+std::unique_ptr<Driver> make_driver(Database database, WriterLock writers) {
+  return std::make_unique<SqliteDriver>(std::move(database), std::move(writers));
 }
 
 }  // namespace palko::sqlite
