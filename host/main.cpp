@@ -68,7 +68,15 @@ class CommandLine {
     add_report();
   }
 
+  // Throws `UsageError` for bad usage.
   ExitStatus run(int argc, char** argv) {
+    // Else the parser would only miss a command.
+    const auto is_command = [&](const char* word) {
+      return !app_.get_subcommands([&](const CLI::App* command) { return command->check_name(word); })
+                  .empty();
+    };
+    if (argc > 1 && argv[1][0] != '-' && !is_command(argv[1]))
+      throw UsageError(std::string("there is no command '") + argv[1] + "' (see --help)");
     try {
       app_.parse(argc, argv);
     } catch (const CLI::Success& help) {
@@ -79,9 +87,7 @@ class CommandLine {
     }
     if (options_.year) check_academic_year(*options_.year);
     if (options_.state) check_state_code(*options_.state);
-    const bool succeeded = chosen_(options_);
-    if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
-    return succeeded ? kDone : kFailed;
+    return chosen_(options_) ? kDone : kFailed;
   }
 
  private:
@@ -174,7 +180,10 @@ class CommandLine {
 int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);  // A file size limit is then a failed write, which is reported.
   try {
-    return palko::CommandLine().run(argc, argv);
+    const palko::ExitStatus status = palko::CommandLine().run(argc, argv);
+    // Whatever was printed, help included, must have been written.
+    if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
+    return std::cerr.fail() ? palko::kFailed : status;
   } catch (const std::exception& error) {
     std::cerr << "palko: " << error.what() << '\n';
     return dynamic_cast<const palko::UsageError*>(&error) ? palko::kBadUsage : palko::kFailed;
