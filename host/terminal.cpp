@@ -98,8 +98,17 @@ std::optional<std::string> Terminal::choose_save_path(const SaveRequest& request
   const std::string label(trimmed(split(request.filter, ',').front()));
   for (;;) {
     const std::string path = read_line(request.title + " " + label + ": ").value_or("");
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) {
+      events.save_declined = true;
+      return std::nullopt;
+    }
     const std::string file = path + appended_extension(request);
+    if (const auto refusal = protected_files
+                                 ? export_refusal(path, appended_extension(request), *protected_files)
+                                 : std::nullopt) {
+      print("palko: " + *refusal);
+      continue;
+    }
     if (!interactive_ || !std::filesystem::exists(file) || confirm(file + " exists. Replace it?", false)) {
       return std::filesystem::absolute(path);
     }

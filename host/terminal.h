@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/protected_files.h"
 #include "platform/runtime/host.h"
 
 namespace palko {
@@ -24,7 +25,11 @@ class Terminal : public HostServices {
     bool message_shown = false;  // any message, or a question whatever its answer
     bool error_shown = false;
     bool function_stopped = false;
+    bool save_declined = false;  // no path was given when one was asked for
   } events;
+
+  // The files that a path chosen for an export may not name; none are checked when it is null.
+  const ProtectedFiles* protected_files = nullptr;
 
   void print(const std::string& line);
   // Prints the message that is held back to count its repeats.

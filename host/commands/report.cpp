@@ -4,11 +4,13 @@
 #include "host/commands/commands.h"
 #include "host/libraries.h"
 #include "host/library_list.h"
+#include "host/protected_files.h"
 #include "host/report_arguments.h"
 #include "host/usage.h"
 #include "host/workspace.h"
 #include "platform/report/render/pdf.h"
 #include "platform/report/store/library.h"
+#include "trendcalc/export_choices.h"
 #include "trendcalc/exports.h"
 
 namespace palko {
@@ -34,20 +36,37 @@ void set_given_texts(Report& report, const Options& options) {
   }
 }
 
-void print_pages(const Report& report, const Options& options, Terminal& terminal) {
-  const std::filesystem::path file = options.pdf.value_or(options.name + ".pdf");
-  if (std::error_code absent; std::filesystem::equivalent(file, options.db, absent)) {
-    throw UsageError("the PDF would replace the database");
+// Where the pages go, if anywhere.
+std::optional<std::filesystem::path> pdf_file(const Options& options) {
+  if (options.pdf) return *options.pdf;
+  if (!options.export_choice) return options.name + ".pdf";
+  return std::nullopt;
+}
+
+// Refuses, before anything is written, files that would replace the database or each other. The export's
+// file is checked here when it is given, and when it is asked for, by the terminal.
+ProtectedFiles checked_outputs(const Options& options) {
+  ProtectedFiles written(options.db);
+  if (const auto pdf = pdf_file(options)) {
+    if (const auto what = written.find(*pdf)) throw UsageError("the PDF would replace " + *what);
+    written.add(*pdf, "the PDF");
   }
-  report::write_pdf(report::Pages(report, {.pictures = options.pictures}), file, terminal.progress("Pages"));
+  if (options.export_to) {
+    const char* extension = kExportChoices[*options.export_choice - 1].file_extension;
+    if (const auto refusal = export_refusal(*options.export_to, extension, written))
+      throw UsageError(*refusal);
+  }
+  return written;
 }
 
 bool export_rows(const Report& report, const Options& options, Workspace& workspace) {
   auto* save_as = PALKO_LIBRARY_FUNCTION("trendcalc", f_saveas);
   host().tpos = options.export_choice;
-  return workspace.supervise("f_saveas", [&] {
+  const Outcome outcome = workspace.supervise("f_saveas", [&] {
     save_as(options.export_to.value_or("").c_str(), &report, options.export_to ? kSaveAtOnce : kAskForPath);
-  }) == Outcome::Done;
+  });
+  if (workspace.terminal.events.save_declined) throw std::runtime_error("nothing was exported");
+  return outcome == Outcome::Done;
 }
 
 }  // namespace
@@ -56,15 +75,21 @@ bool report_command(const Options& options) {
   const LibraryTraits& library = library_with_report(options);
   Report report = Report::open(library_file(std::string(library.name)), options.name);
   auto arguments = parse_report_arguments(report.definition(), options.words);
+  const ProtectedFiles outputs = checked_outputs(options);
 
   Workspace workspace(options.db, options.yes);
+  workspace.terminal.protected_files = &outputs;
   if (report.definition().statement.empty()) report.insert_row(Row(report.definition().columns.size()));
   report.retrieve(connection(), std::move(arguments));
   fill_management_caption(report, connection());
   if (library.captions == Captions::ManagementAndArea) fill_area_captions(report, connection());
   set_given_texts(report, options);
 
-  if (options.pdf || !options.export_choice) print_pages(report, options, workspace.terminal);
+  if (const auto pdf = pdf_file(options)) {
+    const auto tell = [&](const std::string& why) { workspace.terminal.print("palko: " + why); };
+    report::write_pdf(report::Pages(report, {.pictures = options.pictures, .left_out = tell}), *pdf,
+                      workspace.terminal.progress("Pages"));
+  }
   return !options.export_choice || export_rows(report, options, workspace);
 }
 

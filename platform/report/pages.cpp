@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/report/layout/canvas.h"
 #include "platform/report/layout/graph.h"
@@ -40,6 +41,7 @@ struct Pages::State {
   PageSettings settings;
   PagePlan plan = plan_pages(report);
   std::map<const Bitmap*, std::shared_ptr<const Picture>> pictures{};  // read at first use; null if absent
+  std::set<std::string> told{};                                        // why pictures were left out
 
   // Returns the picture's frame, clipped to its band; nothing if there is no picture.
   std::optional<Rectangle> draw_picture(Canvas& canvas, const Bitmap& bitmap, const Placement& at) {
@@ -48,7 +50,10 @@ struct Pages::State {
     box.height = std::min(box.height, at.band->height - box.y);
     if (box.width <= 0 || box.height <= 0) return std::nullopt;
     const auto [entry, is_new] = pictures.try_emplace(&bitmap);
-    if (const auto whole = is_new ? load_picture(settings.pictures, bitmap.file) : std::nullopt) {
+    const auto tell = [this](const std::string& why) {
+      if (told.insert(why).second) settings.left_out(why);
+    };
+    if (const auto whole = is_new ? load_picture(settings.pictures, bitmap.file, tell) : std::nullopt) {
       entry->second = std::make_shared<const Picture>(
           cropped(*whole, 1.0 * box.width / bitmap.box.width, 1.0 * box.height / bitmap.box.height));
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/report/report.h"
@@ -76,6 +77,8 @@ struct Page {
 
 struct PageSettings {
   std::filesystem::path pictures{};  // the folder in which picture files are looked up by file name
+  // Told why a picture that is there is left out, once for each file.
+  std::function<void(const std::string& why)> left_out = [](const std::string&) {};
 };
 
 // Plans every page break when it is made, and draws a page when asked. The report must outlive it.

@@ -11,7 +11,7 @@ using testing::Not;
 
 TEST_F(Command, RefusesBadInputInOneLineAndTouchesNoFile) {
   ASSERT_EQ(run("cp c.db before; echo text >text.db; sqlite3 other.db 'create table t(a)';"
-                "head -c 50000 c.db >cut.db"),
+                "head -c 50000 c.db >cut.db; mkdir folder; echo >empty"),
             0);
   const std::tuple<const char*, int, const char*> cases[] = {
       {"init --db c.db", 1, "c.db"},
@@ -31,6 +31,19 @@ TEST_F(Command, RefusesBadInputInOneLineAndTouchesNoFile) {
       {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 TCat=1,2", 2, "TCat"},
       {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 20", 2, "20"},
       {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --pdf nowhere/a.pdf", 1, "nowhere"},
+      {"bogus --db c.db", 2, "no command 'bogus'"},
+      {"call --db folder f_p_ger 2010-11", 1, "folder: it is a folder"},
+      {"compute --db c.db --year 2015-16 --state 27", 1, "the census has no schools in 2015-16"},
+      {"compute --db c.db --year 2010-11 --state 28 bands", 1, "no schools of state 28 in 2010-11"},
+      {"--help >/dev/full", 1, "cannot write to standard output"},
+      {"report --help >/dev/full", 1, "cannot write to standard output"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --pdf c.db-journal", 2, "database's journal"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --pdf a.CSV --export 2 --to a", 2,
+       "export would replace the PDF"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 2 --to ''", 2, "needs a file name"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 2 --to folder/", 2, "folder folder/"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 2", 1, "nothing was exported"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 2 <empty", 1, "nothing was exported"},
   };
   for (const auto& [arguments, status, cause] : cases) {
     SCOPED_TRACE(arguments);
@@ -38,7 +51,50 @@ TEST_F(Command, RefusesBadInputInOneLineAndTouchesNoFile) {
     EXPECT_THAT(output, HasSubstr(cause));
     EXPECT_EQ(split(output, '\n').size(), 2) << output;
   }
-  EXPECT_EQ(run("cmp c.db before && ! ls new.db && ! ls *.pdf"), 0) << output;
+  EXPECT_EQ(run("cmp c.db before && ! ls new.db && ! ls *.pdf *.CSV && ! ls -A folder | grep ."), 0)
+      << output;
+}
+
+// By its name, through a symbolic or a hard link, and when it is asked for.
+TEST_F(Command, RefusesAnExportOntoTheDatabase) {
+  ASSERT_EQ(
+      run("mv c.db census.CSV && cp census.CSV before && ln -s census.CSV soft.CSV && ln census.CSV hard.CSV && echo census >typed"),
+      0);
+  const std::string report = "palko report --db census.CSV dw_rep_schwithwater_dst TYear=2010-11 --export 1 ";
+  for (const char* to : {"--to census", "--to soft", "--to hard", "<typed"}) {
+    SCOPED_TRACE(to);
+    EXPECT_NE(run(report + to), 0);
+    EXPECT_THAT(output, HasSubstr("palko: the export would replace the database\n"));
+    EXPECT_EQ(run("cmp census.CSV before"), 0) << output;
+  }
+}
+
+TEST_F(Command, ReplacesAFileWithOneOfTheSameMode) {
+  const std::string report = "palko report --db c.db dw_rep_schwithwater_dst TYear=2010-11 ";
+  ASSERT_EQ(run("touch p.pdf e.CSV && chmod 600 p.pdf && chmod 640 e.CSV"), 0);
+  ASSERT_EQ(run(report + "--pdf p.pdf && " + report + "--export 2 --to e"), 0) << output;
+  EXPECT_EQ(run("stat -c '%n %a' p.pdf e.CSV && test -s p.pdf && test -s e.CSV"), 0) << output;
+  EXPECT_EQ(output, "p.pdf 600\ne.CSV 640\n");
+}
+
+// A pipe in its place would never give a picture, nor let the report end.
+TEST_F(Command, TellsOfAHeaderPictureThatIsLeftOut) {
+  const std::string report = "palko report --db c.db dw_srep_enrtch_summary_dst TYear=2010-11 ";
+  ASSERT_EQ(run(report + "--pdf plain.pdf && mkdir pictures"), 0) << output;
+  const std::pair<const char*, const char*> cases[] = {{"mkfifo", "it is not a regular file"},
+                                                       {"touch", "it holds no picture"},
+                                                       {"echo text >", "it holds no picture"}};
+  for (const auto& [make, why] : cases) {
+    SCOPED_TRACE(make);
+    ASSERT_EQ(run(std::string("rm -f pictures/*; ") + make + " pictures/palko2010_repheader_wide.BMP"), 0);
+    EXPECT_EQ(run(report + "--pdf shown.pdf --pictures pictures"), 0) << output;
+    EXPECT_EQ(output, std::string("palko: the picture pictures/palko2010_repheader_wide.BMP is left out: ") +
+                          why + "\n");
+    EXPECT_EQ(run("for f in plain shown; do pdftotext $f.pdf - | sed 's/[0-9:]* [AP]M//' >$f.txt; done;"
+                  "cmp plain.txt shown.txt"),
+              0)
+        << output;
+  }
 }
 
 TEST_F(Command, BuildsTheCardRowsThatPlainSqlCounts) {

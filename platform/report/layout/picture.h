@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/report/pages.h"
@@ -10,8 +12,9 @@
 namespace palko::report {
 
 // Reads the file of `folder` that has the file name of `stored_path`, in any case. Nothing if there is none,
-// or if it holds no picture.
-std::optional<Picture> load_picture(const std::filesystem::path& folder, std::string_view stored_path);
+// or if it holds no picture. Only a regular file is read; `left_out` is told why one that is there is not.
+std::optional<Picture> load_picture(const std::filesystem::path& folder, std::string_view stored_path,
+                                    const std::function<void(const std::string& why)>& left_out);
 
 // The top left part: these shares of the width and of the height, and at least one pixel.
 Picture cropped(const Picture& picture, double width_share, double height_share);
