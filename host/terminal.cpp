@@ -102,10 +102,9 @@ std::optional<std::string> Terminal::choose_save_path(const SaveRequest& request
       events.save_declined = true;
       return std::nullopt;
     }
-    const std::string file = path + appended_extension(request);
-    if (const auto refusal = protected_files
-                                 ? export_refusal(path, appended_extension(request), *protected_files)
-                                 : std::nullopt) {
+    const std::string extension = appended_extension(request), file = path + extension;
+    const auto refusal = protected_files ? export_refusal(path, extension, *protected_files) : std::nullopt;
+    if (refusal) {
       print("palko: " + *refusal);
       continue;
     }
