@@ -367,7 +367,7 @@ TableReport apply_template(const FacilityReport& member, const TimeSeries<TableR
     // A short line has room beside the state's name, so it need not press against the title.
     if (text_width(member.second_line) < 2300) {
       line.y = 128;
-      report.page.captions_y = 240;
+      report.page.captions_y = kCaptionsY;
     }
     report.page.titles.push_back(line);
   }

@@ -182,8 +182,9 @@ DistrictReport range_template(RangeReport member, Counts shown) {
     district.joins = {inner("Palko_Master")};
   }
 
-  // The counts share the room between the district's name and its total.
-  constexpr int kRoom = 4124 - 1198;
+  // The counts share the room between the district's name and its total, which ends at the frame's right.
+  constexpr int kTotalWidth = 343;
+  constexpr int kRoom = Span{}.right - kFiguresLeft - (kTotalWidth + kCellGap);
   const std::vector<ClassCount> counts = class_counts(member);
   const Names aliases = expand(member.classes.aliases);
   const int cells = static_cast<int>(counts.size() + member.extra_columns.size());
@@ -198,8 +199,8 @@ DistrictReport range_template(RangeReport member, Counts shown) {
   columns.back().width += kRoom % cells;
   for (Column& extra : member.extra_columns) extra.width = width;
   district.figures = district.figures + member.extra_figures;
-  district.columns =
-      under(member.heading, columns) + member.extra_columns + figure("Total Schools", "total_schools", 343);
+  district.columns = under(member.heading, columns) + member.extra_columns +
+                     figure("Total Schools", "total_schools", kTotalWidth);
   return district;
 }
 

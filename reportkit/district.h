@@ -44,6 +44,8 @@ Table district_table(const Columns& figures);
 // For all years: the name as a group header, `ac_year` before the figures, and no total.
 Table time_series_table(const Columns& figures);
 Column year_column();
+// The rule before the first figure, in either table: the columns before it take up the same width.
+inline constexpr int kFiguresLeft = 1188;
 
 struct DistrictReport {
   std::string name{};

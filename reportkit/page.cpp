@@ -5,7 +5,7 @@
 namespace palko::reportkit {
 namespace {
 
-constexpr int kTitleY = 40, kCaptionsY = 240, kCaptionPitch = 76, kHeadingsBelowCaptions = 64;
+constexpr int kTitleY = 40, kCaptionPitch = 76, kHeadingsBelowCaptions = 64;
 constexpr int kOverhang = 47;  // of the captions and the table number, past the right rule
 constexpr int kCornerY = 16, kCornerWidth = 330, kGap = 14;
 
@@ -117,11 +117,14 @@ report::Band footer_band(const Footer& footer, Span span) {
     band.objects.push_back(object({}, content, {x, 20, width, kLineHeight}, {kPlain, align}, format));
   };
   constexpr int kFieldWidth = 565, kDateWidth = 780, kAttributionWidth = 800;
+  constexpr int kOverhangLeft = 13;              // of the rule and the date, past the left rule
+  constexpr int kAttributionBeforeMiddle = 173;  // its left edge, if the date and the fields leave room
   const bool has_code = !footer.report_code.empty();
-  const int left = std::max(span.left - 13, 0);
+  const int left = std::max(span.left - kOverhangLeft, 0);
   const int fields = span.right - kFieldWidth * (footer.page_number + has_code);
   const int attribution =
-      std::max(left + kDateWidth, std::min((span.left + span.right) / 2 - 173, fields - kAttributionWidth));
+      std::max(left + kDateWidth,
+               std::min((span.left + span.right) / 2 - kAttributionBeforeMiddle, fields - kAttributionWidth));
 
   band.objects.push_back(horizontal_rule(left, span.right, 4));
   add(value_of("today()"), left, kDateWidth, Align::Left, "dd, mmmm yyyy hh:mm AM/PM");

@@ -20,6 +20,9 @@ struct Span {
   int left = 119, right = 4479;
 };
 
+// The y of the last line of captions, where the titles leave it room.
+inline constexpr int kCaptionsY = 240;
+
 struct Title {
   Content content{};
   Font font = kTitleFont;
@@ -65,7 +68,7 @@ struct Page {
   std::vector<Title> titles{};
   std::vector<CaptionLine> captions{};
   report::Font caption_font{};
-  std::optional<int> captions_y{};  // of the last line; unset: 240, or lower if the titles need the room
+  std::optional<int> captions_y{};  // of the last line; unset: `kCaptionsY`, or lower if the titles need it
   TableNumber table_number{};
   bool product_title = false;
   bool picture = false;

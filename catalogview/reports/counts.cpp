@@ -36,8 +36,9 @@ Definition by_management() {
       figure("All\rSchools", "tot_cat", 240);
   report.table.columns = report.table.columns + under(kSchoolManagements, counts);
   // The name's cell takes what the counts leave of the frame.
-  report.table.left = 42;
-  find_column(report.table.columns, "distname")->width += 4398 - report.table.span().right;
+  constexpr Span kFrame{42, 4398};
+  report.table.left = kFrame.left;
+  find_column(report.table.columns, "distname")->width += kFrame.right - report.table.span().right;
   return report.build();
 }
 

@@ -18,7 +18,7 @@ TableReport with_picture(TableReport report, const std::string& name) {
 // The title goes to the top, and the captions and the headings move up by `units`.
 TableReport raised(TableReport report, int units) {
   report.page.titles[0].y = 12;
-  report.page.captions_y = 240 - units;
+  report.page.captions_y = kCaptionsY - units;
   return report;
 }
 
