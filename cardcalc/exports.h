@@ -1,5 +1,6 @@
 // Everything that cardcalc exports, with C linkage. The host looks each up by name and calls it with the type
-// declared here; the library's own sources include the same declarations, so the two can't drift apart.
+// declared here; the library's own sources include the same declarations, so the two can't drift apart: a
+// definition that takes other parameters has no declaration, and that stops the build.
 #pragma once
 
 #include "cardcalc/publication/tables.h"

@@ -73,23 +73,38 @@ struct Typed<Result(Arguments...)> {
   }
 };
 
-// A function's name, with the type that its declaration gives it.
-template <class Signature>
-struct Declared {
-  const char* name;
+// A function's name as a template argument, so that a check of its declaration that fails names it.
+template <size_t kLength>
+struct FunctionName {
+  char text[kLength];
+  consteval FunctionName(const char (&name)[kLength]) { std::copy_n(name, kLength, text); }
 };
+
+// A function with the type that its declaration gives it.
+template <FunctionName kName, class Signature>
+struct Declared {};
 
 // Names the function once: the host's name for it and its type both come from its declaration.
 #define EXPORTED(name) \
-  Declared<decltype(name)> { #name }
+  Declared<#name, decltype(name)> {}
+
+// Bears the function's name, so that the compiler's message names the function whose declaration doesn't take
+// its family's parameters.
+template <FunctionName kName, class Signature, Parameter... kParameters>
+constexpr bool declaration_takes = Typed<Signature>::template takes<kParameters...>();
+
+template <Parameter... kParameters, FunctionName kName, class Signature>
+ExportedFunction exported(Declared<kName, Signature> /*function*/) {
+  static_assert(declaration_takes<kName, Signature, kParameters...>,
+                "a function's declaration doesn't take its family's parameters");
+  return {kName.text, &Typed<Signature>::call};
+}
 
 // The family of functions that take these parameters. A declaration that doesn't take them fails the build.
-template <Parameter... kParameters, class... Signatures>
-FunctionFamily taking(FunctionFamily family, Declared<Signatures>... functions) {
-  static_assert((Typed<Signatures>::template takes<kParameters...>() && ...),
-                "a function's declaration doesn't take its family's parameters");
+template <Parameter... kParameters, class... Functions>
+FunctionFamily taking(FunctionFamily family, Functions... functions) {
   family.parameters = {kParameters...};
-  family.functions = {ExportedFunction{functions.name, &Typed<Signatures>::call}...};
+  family.functions = {exported<kParameters...>(functions)...};
   return family;
 }
 
