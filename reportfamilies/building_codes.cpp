@@ -119,9 +119,11 @@ Definition for_state(const Attribute& attribute, const TimeSeries<DistrictReport
   TableReport report = labelled(attribute, district);
   Query& query = report.query;
   Query schools = school_view(district);
-  std::string& view = *std::ranges::find(query.tables, schools.as_view(kSchoolView));
+  const auto view = std::ranges::find(query.tables, schools.as_view(kSchoolView));
+  if (view == query.tables.end())
+    throw report::Error(district.name + ": its query has no view of the schools");
   schools.distinct = true;
-  view = schools.as_view(kSchoolView);
+  *view = schools.as_view(kSchoolView);
   query.conditions.front() = "palko_district.distcd = AnaRepByMCR.distcd";
   std::erase_if(query.items, [](const Item& item) {
     return item.column.name == "district_code" || item.column.name == kDistrictName;

@@ -154,18 +154,19 @@ TableReport key_variable_comparison(Habitations habitations) {
   const bool wide = habitations == Habitations::With;
   Columns columns = columns_of(pairs, wide ? 268 : 287);
   for (Column& column : columns) column.total_name = "c" + column.value;
-  Table table = district_table(columns);
+  TableReport report{"dw_rep_keyvar_compare_dst",
+                     query,
+                     {.titles = {title("State Summary - Key Variables")},
+                      .captions = {{state_caption("State Name :")}},
+                      .captions_y = 176},
+                     district_table(columns)};
   // The name's cell takes up what the figures leave of the frame.
+  Table& table = report.table;
   const Span frame = wide ? Span{37, 4590} : Span{302, 4462};
   table.left = frame.left;
-  find_column(table.columns, kDistrictName)->width += frame.right - table.span().right;
+  find_column(report, kDistrictName)->width += frame.right - table.span().right;
   table.headings_height = 152;
-  return {"dw_rep_keyvar_compare_dst",
-          query,
-          {.titles = {title("State Summary - Key Variables")},
-           .captions = {{state_caption("State Name :")}},
-           .captions_y = 176},
-          table};
+  return report;
 }
 
 std::vector<Definition> comparison_reports() {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "reportkit/member.h"
+
 namespace palko::reportkit {
 namespace {
 
@@ -353,27 +355,29 @@ const FacilityReport kMembers[] = {
 
 // The member's report, or with `series` its time series.
 TableReport apply_template(const FacilityReport& member, const TimeSeries<TableReport>* series = nullptr) {
-  DistrictReport district{.name = member.name,
-                          .titles = {title(member.title)},
-                          .state_name = member.state_name,
-                          .register_outer = member.register_outer,
-                          .joins = member.joins,
-                          .predicates = {member.predicate}};
-  if (member.adjust) member.adjust(district);
-  if (series) district = time_series(district, series->name, series->years);
-  TableReport report = district_report(district);
-  if (!member.second_line.empty()) {
-    Title line = subtitle(member.second_line, kPlain);
-    // A short line has room beside the state's name, so it need not press against the title.
-    if (text_width(member.second_line) < 2300) {
-      line.y = 128;
-      report.page.captions_y = kCaptionsY;
+  return building(member.name, [&] {
+    DistrictReport district{.name = member.name,
+                            .titles = {title(member.title)},
+                            .state_name = member.state_name,
+                            .register_outer = member.register_outer,
+                            .joins = member.joins,
+                            .predicates = {member.predicate}};
+    if (member.adjust) member.adjust(district);
+    if (series) district = time_series(district, series->name, series->years);
+    TableReport report = district_report(district);
+    if (!member.second_line.empty()) {
+      Title line = subtitle(member.second_line, kPlain);
+      // A short line has room beside the state's name, so it need not press against the title.
+      if (text_width(member.second_line) < 2300) {
+        line.y = 128;
+        report.page.captions_y = kCaptionsY;
+      }
+      report.page.titles.push_back(line);
     }
-    report.page.titles.push_back(line);
-  }
-  if (member.finish) member.finish(report);
-  if (series && series->change) series->change(report);
-  return report;
+    if (member.finish) member.finish(report);
+    if (series && series->change) series->change(report);
+    return report;
+  });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "reportfamilies/no_response.h"
 
 #include "reportkit/district.h"
+#include "reportkit/member.h"
 
 namespace palko::reportkit {
 namespace {
@@ -48,14 +49,16 @@ TableReport no_response_report(const NoResponseReport& report) {
 
   Table table = filters.year ? district_table(columns) : time_series_table(columns);
   if (filters.year) {
-    table.columns.erase(find_column(table.columns, "district_code"));
-    Column& name = *find_column(table.columns, kDistrictName);
-    name.heading.source = "District Name";
-    if (report.district_code != DistrictCode::None) {
-      name.tail = Tail{.value = "district_code",
-                       .width = 130,
-                       .visible = report.district_code == DistrictCode::Hidden ? kNever : ""};
-    }
+    building(report.name, [&] {
+      table.columns.erase(find_column(table.columns, "district_code"));
+      Column& name = *find_column(table.columns, kDistrictName);
+      name.heading.source = "District Name";
+      if (report.district_code != DistrictCode::None) {
+        name.tail = Tail{.value = "district_code",
+                         .width = 130,
+                         .visible = report.district_code == DistrictCode::Hidden ? kNever : ""};
+      }
+    });
   }
   return {report.name,
           query,

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/runtime/text.h"
+#include "reportkit/member.h"
 #include "reportkit/packer/naming.h"
 
 namespace palko::reportkit {
@@ -168,40 +169,44 @@ enum class Counts { AsNumbers, InPercent };
 
 // The template for the member, before the variant is made of it.
 DistrictReport range_template(RangeReport member, Counts shown) {
-  const bool is_ratio = !member.divisor.empty();
-  DistrictReport district{
-      .name = member.name,
-      .titles = {title("Distribution of Schools by " + member.by)},
-      .school_items = {text_item("Palko_KeyVar.SchCd", 11),
-                       number_item(is_ratio ? guarded_ratio(member.measure, member.divisor) : member.measure,
-                                   "Total_Enrolment")},
-      .figures = {number_item("Count( AnaRepByMCR.SchCd )", "Total_Schools")}};
-  if (is_ratio) district.predicates = {"( " + member.divisor + " ) > 0"};
-  if (member.particulars) {
-    district.source = kRegister;
-    district.joins = {inner("Palko_Master")};
-  }
+  return building(member.name, [&] {
+    const bool is_ratio = !member.divisor.empty();
+    DistrictReport district{
+        .name = member.name,
+        .titles = {title("Distribution of Schools by " + member.by)},
+        .school_items = {text_item("Palko_KeyVar.SchCd", 11),
+                         number_item(
+                             is_ratio ? guarded_ratio(member.measure, member.divisor) : member.measure,
+                             "Total_Enrolment")},
+        .figures = {number_item("Count( AnaRepByMCR.SchCd )", "Total_Schools")}};
+    if (is_ratio) district.predicates = {"( " + member.divisor + " ) > 0"};
+    if (member.particulars) {
+      district.source = kRegister;
+      district.joins = {inner("Palko_Master")};
+    }
 
-  // The counts share the room between the district's name and its total, which ends at the frame's right.
-  constexpr int kTotalWidth = 343;
-  constexpr int kRoom = Span{}.right - kFiguresLeft - (kTotalWidth + kCellGap);
-  const std::vector<ClassCount> counts = class_counts(member);
-  const Names aliases = expand(member.classes.aliases);
-  const int cells = static_cast<int>(counts.size() + member.extra_columns.size());
-  const int width = kRoom / cells - kCellGap;
-  Columns columns;
-  for (size_t i = 0; i < counts.size(); ++i) {
-    district.figures.push_back(number_item(counts[i].count, aliases.at(i)));
-    const std::string name = to_lower(aliases[i]);
-    columns.push_back(shown == Counts::InPercent ? percentage(counts[i].label, name, "total_schools", width)
-                                                 : figure(counts[i].label, name, width));
-  }
-  columns.back().width += kRoom % cells;
-  for (Column& extra : member.extra_columns) extra.width = width;
-  district.figures = district.figures + member.extra_figures;
-  district.columns = under(member.heading, columns) + member.extra_columns +
-                     figure("Total Schools", "total_schools", kTotalWidth);
-  return district;
+    // The counts share the room between the district's name and its total, which ends at the frame's right.
+    constexpr int kTotalWidth = 343;
+    constexpr int kRoom = Span{}.right - kFiguresLeft - (kTotalWidth + kCellGap);
+    const std::vector<ClassCount> counts = class_counts(member);
+    const Names aliases = expand(member.classes.aliases);
+    check_as_many(counts.size(), "classes", aliases.size(), "column aliases");
+    const int cells = static_cast<int>(counts.size() + member.extra_columns.size());
+    const int width = kRoom / cells - kCellGap;
+    Columns columns;
+    for (size_t i = 0; i < counts.size(); ++i) {
+      district.figures.push_back(number_item(counts[i].count, aliases[i]));
+      const std::string name = to_lower(aliases[i]);
+      columns.push_back(shown == Counts::InPercent ? percentage(counts[i].label, name, "total_schools", width)
+                                                   : figure(counts[i].label, name, width));
+    }
+    columns.back().width += kRoom % cells;
+    for (Column& extra : member.extra_columns) extra.width = width;
+    district.figures = district.figures + member.extra_figures;
+    district.columns = under(member.heading, columns) + member.extra_columns +
+                       figure("Total Schools", "total_schools", kTotalWidth);
+    return district;
+  });
 }
 
 TableReport with_note(const RangeReport& member, const DistrictReport& district) {

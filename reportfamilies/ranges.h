@@ -13,7 +13,8 @@ struct RangeClasses {
   std::vector<int> upper_bounds{};
   std::string first_label{};  // empty: the first class is one value. Otherwise it is open below.
   std::string last_label{};   // empty: "More than" and the last bound
-  // The count columns bear the enrolment report's names, whatever the measure.
+  // The count columns bear the enrolment report's names, whatever the measure: one for each class, as the
+  // build checks.
   std::string aliases = "Tot_Enr0 TotEnr_{1_20,21_60,61_100,101_140,141_220,221_300,More300}";
 };
 

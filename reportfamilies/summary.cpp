@@ -2,6 +2,7 @@
 
 #include "platform/runtime/text.h"
 #include "reportfamilies/key_variables.h"
+#include "reportkit/member.h"
 #include "reportkit/packer/naming.h"
 
 namespace palko::reportkit {
@@ -23,10 +24,12 @@ Columns add_measures(DistrictReport& report, const std::vector<Measure>& measure
 }
 
 void drop_figures(DistrictReport& report, std::string_view patterns) {
-  for (const std::string& name : expand(patterns)) {
-    std::erase_if(report.figures, [&](const Item& item) { return item.column.name == name; });
-    report.columns.erase(find_column(report.columns, name));
-  }
+  building(report.name, [&] {
+    for (const std::string& name : expand(patterns)) {
+      std::erase_if(report.figures, [&](const Item& item) { return item.column.name == name; });
+      report.columns.erase(find_column(report.columns, name));
+    }
+  });
 }
 
 // A column whose cell and total both pass a quotient through `form`, in which "$" stands for it.
@@ -196,9 +199,8 @@ TableReport grant(const char* name, const std::string& words, const std::string&
                                        360);
   schools.columns = schools.columns + under(heading, amounts);
   TableReport report = district_report(schools);
-  Columns& columns = report.table.columns;
-  columns.erase(find_column(columns, "district_code"));
-  find_column(columns, kDistrictName)->heading.source = "District Name";
+  report.table.columns.erase(find_column(report, "district_code"));
+  find_column(report, kDistrictName)->heading.source = "District Name";
   return report;
 }
 
@@ -229,13 +231,14 @@ TableReport instructional_days() {
     columns.push_back(quotient(heading, {"Cat" + code}, "SchCat" + code,
                                "Round( If( isNull( $ ), 0, $ ), 0 )", "0", code == "3" ? 560 : 435));
   }
-  Table table = district_table(under("School Category", columns));
-  find_column(table.columns, kDistrictName)->heading.source = "District";
-  return {"dw_rep_schavginstrdays_dst",
-          query.select(days),
-          {.titles = {title("Average Number of Instructional Days"), subtitle(letter_spaced("State Level"))},
-           .captions = {{state_caption("State")}, kUsed.captions()}},
-          table};
+  TableReport report{
+      "dw_rep_schavginstrdays_dst",
+      query.select(days),
+      {.titles = {title("Average Number of Instructional Days"), subtitle(letter_spaced("State Level"))},
+       .captions = {{state_caption("State")}, kUsed.captions()}},
+      district_table(under("School Category", columns))};
+  find_column(report, kDistrictName)->heading.source = "District";
+  return report;
 }
 
 }  // namespace

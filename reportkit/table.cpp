@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/runtime/text.h"
+#include "reportkit/member.h"
 
 namespace palko::reportkit {
 namespace {
@@ -168,7 +169,7 @@ class TableLayout {
     for (Piece& piece : pieces) {
       const int width =
           std::min(piece.width > 0 ? piece.width : spare / sharing, room.right - kCellInset - x);
-      if (width <= 0) throw std::logic_error(definition_.name + ": no room for " + piece.content.source);
+      if (width <= 0) throw std::logic_error("no room for " + piece.content.source);
       piece.content.source = replace_all(piece.content.source, "{range}", range);
       band.objects.push_back(object(definition_, piece.content, {x, kCellY, width, kLineHeight},
                                     {piece.font, piece.align, piece.colour}));
@@ -255,22 +256,30 @@ Columns::iterator find_column(Columns& columns, std::string_view value) {
   return found;
 }
 
+Columns::iterator find_column(TableReport& report, std::string_view value) {
+  return building(report.name, [&] { return find_column(report.table.columns, value); });
+}
+
 Span Table::span() const { return {left, rules_of(columns, left).back()}; }
 
 void lay_out_table(Definition& definition, const Table& table, int top) {
-  TableLayout layout(definition, table);
-  layout.add_headings(top);
-  definition.detail = layout.detail();
-  for (const Group& level : table.groups)
-    definition.groups.push_back(layout.group(level, definition.groups.size() + 1));
-  definition.summary = layout.summary();
+  building(definition.name, [&] {
+    TableLayout layout(definition, table);
+    layout.add_headings(top);
+    definition.detail = layout.detail();
+    for (const Group& level : table.groups)
+      definition.groups.push_back(layout.group(level, definition.groups.size() + 1));
+    definition.summary = layout.summary();
+  });
 }
 
 Definition TableReport::build() const {
-  Definition definition = define(name, query);
-  definition.filter = filter;
-  lay_out_table(definition, table, lay_out_page(definition, page, table.span()));
-  return definition;
+  return building(name, [&] {
+    Definition definition = define(name, query);
+    definition.filter = filter;
+    lay_out_table(definition, table, lay_out_page(definition, page, table.span()));
+    return definition;
+  });
 }
 
 }  // namespace palko::reportkit

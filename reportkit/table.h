@@ -62,9 +62,6 @@ Column percentage(Content heading, const std::string& part, const std::string& w
 // Puts one more heading over the columns.
 Columns under(const Content& heading, Columns columns);
 
-// The column that shows `value`. Throws when there is none.
-Columns::iterator find_column(Columns& columns, std::string_view value);
-
 // A part of a line that is not divided into cells. The parts follow each other from the left; "{range}" in
 // a value is replaced as in a total.
 struct Piece {
@@ -102,7 +99,8 @@ struct Table {
   Span span() const;
 };
 
-// Adds the headings to the header band from `top` down, and makes the detail, group and summary bands.
+// Adds the headings to the header band from `top` down, and makes the detail, group and summary bands. A
+// failure names the definition (`reportkit/member.h`).
 void lay_out_table(Definition& definition, const Table& table, int top);
 
 // A whole report. The templates return one, so that a member can state its differences before it is built.
@@ -113,7 +111,12 @@ struct TableReport {
   Table table{};
   std::string filter{};
 
+  // A failure inside names the report.
   Definition build() const;
 };
+
+// The column that shows `value`. Throws when there is none, naming the report when it is a report's.
+Columns::iterator find_column(Columns& columns, std::string_view value);
+Columns::iterator find_column(TableReport& report, std::string_view value);
 
 }  // namespace palko::reportkit

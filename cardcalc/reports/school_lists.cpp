@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cardcalc/reports/school_rows.h"
+#include "reportkit/member.h"
 #include "reportkit/packer/naming.h"
 #include "reportkit/variants.h"
 
@@ -304,24 +305,26 @@ Table list_table(const Columns& columns) {
 }
 
 Definition school_list(const SchoolList& list, const Filters& filters) {
-  const Section own = joined(list.sections);
-  const bool seniors = std::ranges::count(own.columns, "total_boys912", &Column::value) > 0;
-  Query query = school_rows({.filters = filters,
-                             .keys = list.keys,
-                             .status = list.status,
-                             .full_address = true,
-                             .codes = list.codes,
-                             .figures = (seniors ? enrolment_items() : elementary_enrolment_items()) +
-                                        teacher_and_classroom_items() + own.items});
-  for (const std::string& table : expand(list.joins)) query.join(kSummary, inner(table));
-  if (!list.condition.empty()) query.where({list.condition});
+  return building(list.name, [&] {
+    const Section own = joined(list.sections);
+    const bool seniors = std::ranges::count(own.columns, "total_boys912", &Column::value) > 0;
+    Query query = school_rows({.filters = filters,
+                               .keys = list.keys,
+                               .status = list.status,
+                               .full_address = true,
+                               .codes = list.codes,
+                               .figures = (seniors ? enrolment_items() : elementary_enrolment_items()) +
+                                          teacher_and_classroom_items() + own.items});
+    for (const std::string& table : expand(list.joins)) query.join(kSummary, inner(table));
+    if (!list.condition.empty()) query.where({list.condition});
 
-  Page page{.titles = {title(list.title)},
-            .captions = {{state_caption("State Name :", kStateName)}, filters.captions()},
-            .product_title = list.letterhead != None,
-            .picture = list.letterhead == TitleAndPicture};
-  if (!list.second_title.empty()) page.titles.push_back(subtitle(list.second_title));
-  return TableReport{list.name, query, page, list_table(own.columns)}.build();
+    Page page{.titles = {title(list.title)},
+              .captions = {{state_caption("State Name :", kStateName)}, filters.captions()},
+              .product_title = list.letterhead != None,
+              .picture = list.letterhead == TitleAndPicture};
+    if (!list.second_title.empty()) page.titles.push_back(subtitle(list.second_title));
+    return TableReport{list.name, query, page, list_table(own.columns)}.build();
+  });
 }
 
 Definition for_managements(SchoolList list) {
@@ -349,51 +352,57 @@ Definition closed_schools() {
 
 // A row for each district that has such schools.
 Definition schools_without_cluster() {
-  const auto total = [](const char* columns, const char* alias) {
-    return number_item("Sum( " + added(columns) + " )", alias);
-  };
-  const Items figures{number_item("Count( Palko_KeyVar.SchCd )", "TotSch_NotAttached"),
-                      total("Enr_B", "Enrol_B"),
-                      total("Enr_G", "Enrol_G"),
-                      total("Enr_{B,G}", "TotEnrol_1To8"),
-                      total("Enr9_B", "Enrol912_B"),
-                      total("Enr9_G", "Enrol912_G"),
-                      total("Tch_M", "Tch_Male"),
-                      total("Tch_F", "Tch_Female"),
-                      total("Tch_Nr", "Tch_Nr"),
-                      total("Tch_{M,F,Nr}", "TotTch"),
-                      total("Tot_Cls", "Tot_Cls")};
-  const Filters filters;
-  Query query{.arguments = filters.arguments(),
-              .items = {text_item("Palko_District.DistCd", 4).key(),
-                        text_item("Palko_District.DistName", 35).key(), state_name_item()},
-              .tables = {kRegister, "Palko_District"},
-              .conditions = filters.year_condition(kRegister) + filters.code_conditions(kRegister),
-              .sort = {"distname"}};
-  CaptionLine captions = filters.captions();
-  // This report's caption columns bear the bare names.
-  for (const Item& item : filters.caption_items()) {
-    const std::string& bare = item.column.database_name;
-    query.select({item.named(bare).key()});
-    std::ranges::find(captions, value_of(item.column.name), &Caption::value)->value = value_of(bare);
-  }
-  filters.look_up_captions(query);
-  query.select(figures)
-      .join(kRegister, inner(kSummary))
-      .where({kOperational, "Substr( Palko_R_AnaRepByMCR.SchCd, 1, 4 ) = Palko_District.DistCd",
-              "Nvl( Length( LTrim( RTrim( Palko_KeyVar.CluCd ) ) ), 0 ) <> 10"});
+  const std::string name = "dw_rep_schwithoutcluster_dst";
+  return building(name, [&] {
+    const auto total = [](const char* columns, const char* alias) {
+      return number_item("Sum( " + added(columns) + " )", alias);
+    };
+    const Items figures{number_item("Count( Palko_KeyVar.SchCd )", "TotSch_NotAttached"),
+                        total("Enr_B", "Enrol_B"),
+                        total("Enr_G", "Enrol_G"),
+                        total("Enr_{B,G}", "TotEnrol_1To8"),
+                        total("Enr9_B", "Enrol912_B"),
+                        total("Enr9_G", "Enrol912_G"),
+                        total("Tch_M", "Tch_Male"),
+                        total("Tch_F", "Tch_Female"),
+                        total("Tch_Nr", "Tch_Nr"),
+                        total("Tch_{M,F,Nr}", "TotTch"),
+                        total("Tot_Cls", "Tot_Cls")};
+    const Filters filters;
+    Query query{.arguments = filters.arguments(),
+                .items = {text_item("Palko_District.DistCd", 4).key(),
+                          text_item("Palko_District.DistName", 35).key(), state_name_item()},
+                .tables = {kRegister, "Palko_District"},
+                .conditions = filters.year_condition(kRegister) + filters.code_conditions(kRegister),
+                .sort = {"distname"}};
+    CaptionLine captions = filters.captions();
+    // This report's caption columns bear the bare names.
+    for (const Item& item : filters.caption_items()) {
+      const std::string& bare = item.column.database_name;
+      query.select({item.named(bare).key()});
+      const auto caption = std::ranges::find(captions, value_of(item.column.name), &Caption::value);
+      if (caption == captions.end()) throw report::Error("no caption shows " + item.column.name);
+      caption->value = value_of(bare);
+    }
+    filters.look_up_captions(query);
+    query.select(figures)
+        .join(kRegister, inner(kSummary))
+        .where({kOperational, "Substr( Palko_R_AnaRepByMCR.SchCd, 1, 4 ) = Palko_District.DistCd",
+                "Nvl( Length( LTrim( RTrim( Palko_KeyVar.CluCd ) ) ), 0 ) <> 10"});
 
-  Columns columns = standard_columns();
-  for (size_t i = 0; i < columns.size(); ++i) columns[i].value = figures.at(i).column.name;
-  columns.front() = figure("# of School", columns.front().value, 280);
-  return TableReport{
-      .name = "dw_rep_schwithoutcluster_dst",
-      .query = query,
-      .page = {.titles = {title("List of schools not attached with clusters")},
-               .captions = {{state_caption()}, captions}},
-      .table = {.columns = Columns{serial(), label("District Name", "distname", 850)} + columns,
-                .summary = total_line("Total")}}
-      .build();
+    Columns columns = standard_columns();
+    check_as_many(figures.size(), "figures", columns.size(), "columns");
+    for (size_t i = 0; i < columns.size(); ++i) columns[i].value = figures[i].column.name;
+    columns.front() = figure("# of School", columns.front().value, 280);
+    return TableReport{
+        .name = name,
+        .query = query,
+        .page = {.titles = {title("List of schools not attached with clusters")},
+                 .captions = {{state_caption()}, captions}},
+        .table = {.columns = Columns{serial(), label("District Name", "distname", 850)} + columns,
+                  .summary = total_line("Total")}}
+        .build();
+  });
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ std::vector<Definition> two_year_reports() {
   TableReport common = two_year_report("dw_rep_commonschbymgt_dst", "In",
                                        {title("Number of Common Schools"), subtitle(kByManagement)});
   common.page.captions[0].back().label = "Comparitive Year :";
-  common.table.columns.erase(find_column(common.table.columns, "district_code"));
-  Column& name = *find_column(common.table.columns, kDistrictName);
+  common.table.columns.erase(find_column(common, "district_code"));
+  Column& name = *find_column(common, kDistrictName);
   name.heading = "Districts";
   name.width = 712;
   return {covered.build(), common.build()};

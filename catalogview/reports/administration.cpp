@@ -1,4 +1,5 @@
 #include "catalogview/reports/host_views.h"
+#include "reportkit/member.h"
 #include "reportkit/table.h"
 
 namespace palko::reportkit {
@@ -20,7 +21,7 @@ Definition compilation_status() {
                   label("Data modified\rafter compilation", "data_modified", 450, Align::Centre)},
       .groups = {{.key = "process_id", .header = {{value_of("process_id")}}}},
       .left = 522};
-  find_column(table.columns, "process_date")->format = "dd/mmm/yyyy hh:mm:ss";
+  building(status.name, [&] { find_column(table.columns, "process_date")->format = "dd/mmm/yyyy hh:mm:ss"; });
   status.header.objects = {
       object(status, "O r v a 2 0 0 1 - D a t a  c o m p i l a t i o n   s t a t u s", {522, 40, 2130, 73},
              {kTitleFont, Align::Centre}),
@@ -62,20 +63,23 @@ Definition database_structure() {
 // The first item is the code and the others are names.
 Definition pick_list(const char* name, const Query& query, const std::vector<Content>& heads,
                      const Font& font) {
-  Definition list = define(name, query);
-  list.background = report::kSilver;
-  list.header.height = 81;
-  list.detail.height = 69;
-  int x = 10;
-  for (size_t i = 0; i < heads.size(); ++i) {
-    const int width = i == 0 ? 350 : 1100;
-    list.header.objects.push_back(object(list, heads[i], {x, 10, width, 61},
-                                         {.font = kScreenFont, .align = Align::Centre, .border = 5}));
-    list.detail.objects.push_back(object(list, value_of(list.columns[i].name), {x, 6, width, kLineHeight},
-                                         {font, i == 0 ? Align::Centre : Align::Left}));
-    x += width + kCellGap;
-  }
-  return list;
+  return building(name, [&] {
+    Definition list = define(name, query);
+    list.background = report::kSilver;
+    list.header.height = 81;
+    list.detail.height = 69;
+    check_as_many(heads.size(), "headings", list.columns.size(), "result columns");
+    int x = 10;
+    for (size_t i = 0; i < heads.size(); ++i) {
+      const int width = i == 0 ? 350 : 1100;
+      list.header.objects.push_back(object(list, heads[i], {x, 10, width, 61},
+                                           {.font = kScreenFont, .align = Align::Centre, .border = 5}));
+      list.detail.objects.push_back(object(list, value_of(list.columns[i].name), {x, 6, width, kLineHeight},
+                                           {font, i == 0 ? Align::Centre : Align::Left}));
+      x += width + kCellGap;
+    }
+    return list;
+  });
 }
 
 struct AreaList {

@@ -3,6 +3,7 @@
 #include "reportfamilies/counts/counts.h"
 #include "reportfamilies/counts/establishment.h"
 #include "reportfamilies/counts/matrices.h"
+#include "reportkit/member.h"
 
 namespace palko::reportkit {
 namespace {
@@ -38,7 +39,7 @@ Definition by_management() {
   // The name's cell takes what the counts leave of the frame.
   constexpr Span kFrame{42, 4398};
   report.table.left = kFrame.left;
-  find_column(report.table.columns, "distname")->width += kFrame.right - report.table.span().right;
+  find_column(report, "distname")->width += kFrame.right - report.table.span().right;
   return report.build();
 }
 
@@ -99,14 +100,18 @@ Definition by_building_type() {
   const Names kinds = expand("Bld{Pucca,PPucca,Kuccha,Tent}");
   const Names headings = {"Pucca", "Partially Pucca", "Kuccha", "Tent"},
               names = expand("pucca partpucca kuccha tent");
-  for (size_t kind = 0; kind < kinds.size(); ++kind) {
-    Names others = kinds;
-    std::erase(others, kinds[kind]);
-    const std::string alone =
-        "Decode( " + listed(others, "Abs( Nvl( $, 0 ) )", " + ") + ", 0, Palko_KeyVar.SchCd )";
-    add_count(report, headings[kind], names[kind], count_above(kinds[kind], 0, alone), over);
-  }
-  find_column(report.table.columns, "partpucca")->width = 340;  // its heading on one line
+  building(report.name, [&] {
+    check_as_many(kinds.size(), "kinds of building", headings.size(), "headings");
+    check_as_many(kinds.size(), "kinds of building", names.size(), "names");
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+      Names others = kinds;
+      std::erase(others, kinds[kind]);
+      const std::string alone =
+          "Decode( " + listed(others, "Abs( Nvl( $, 0 ) )", " + ") + ", 0, Palko_KeyVar.SchCd )";
+      add_count(report, headings[kind], names[kind], count_above(kinds[kind], 0, alone), over);
+    }
+    find_column(report, "partpucca")->width = 340;  // its heading on one line
+  });
   add_count(report, "Multiple", "nobld",
             count_above(listed(kinds, "Decode( Sign( $ ), 1, 1, 0 )", " + "), 1, kSchoolCode), over);
   add_count(report, "No response", "noresp",

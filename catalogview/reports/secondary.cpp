@@ -215,7 +215,7 @@ Definition by_state() {
       "( B y    S c h o o l    C a t e g o r y    -    N a t i o n a l      L e v e l  )";
   CaptionLine& captions = report.page.captions.front();
   captions.erase(captions.begin());
-  Column& names = *find_column(report.table.columns, kName);
+  Column& names = *find_column(report, kName);
   names = label("State", kState, names.width);
   report.table.summary = total_line("All States");
   return report.build();
@@ -227,7 +227,7 @@ Definition by_code(const Member& member, const Item& code, const Content& headin
   report.page.titles.back().y = 152;
   Columns& columns = report.table.columns;
   columns.front().value.clear();
-  *find_column(columns, kName) = label(heading, code.column.name, 832);
+  *find_column(report, kName) = label(heading, code.column.name, 832);
   report.table.groups = {{.key = kCode, .header = {{value_of(kName)}}, .trailer = TotalLine{}}};
   return report.build();
 }

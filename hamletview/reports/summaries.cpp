@@ -1,4 +1,5 @@
 #include "hamletview/reports/families.h"
+#include "reportkit/member.h"
 #include "reportkit/query.h"
 
 namespace palko::reportkit {
@@ -27,6 +28,21 @@ struct Section {
   bool numbered = false;
 };
 
+// The lines of a section share its figures equally, one in each column; its headings, if it has any, stand
+// one over each column, and the upper ones are there whenever the lower ones are.
+int columns_of(const Section& section, size_t figures) {
+  const size_t lines = section.labels.size(), columns = lines == 0 ? 0 : figures / lines;
+  const bool headed = !section.upper.empty() || !section.lower.empty();
+  if (lines == 0 || columns * lines != figures || (headed && section.upper.size() != columns) ||
+      (!section.lower.empty() && section.lower.size() != columns)) {
+    throw report::Error("the section \"" + section.heading + "\" has " + std::to_string(figures) +
+                        " figures for " + std::to_string(lines) + " lines, with " +
+                        std::to_string(section.upper.size()) + " upper and " +
+                        std::to_string(section.lower.size()) + " lower headings");
+  }
+  return static_cast<int>(columns);
+}
+
 class Form {
  public:
   Form(Definition& definition, const Page& page, std::string prefix)
@@ -40,7 +56,7 @@ class Form {
       y_ += 105;
     }
     const Names figures = expand(section.figures);
-    const int columns = static_cast<int>(figures.size() / section.labels.size());
+    const int columns = columns_of(section, figures.size());
     const int width = columns > 5 ? 270 : 430, first = kSpan.right - columns * width;
     const int labels = kSpan.left + (section.numbered ? 200 : 0);
     objects().push_back(horizontal_rule(kSpan.left, kSpan.right, y_));
@@ -90,86 +106,88 @@ class Form {
 enum class Scope { AnyArea, OneBlock };
 
 Definition summary(const std::string& name, Scope scope) {
-  const bool block = scope == Scope::OneBlock;
-  const std::string prefix = block ? "" : "orva2kr_vilsummary_";
-  constexpr auto kNumber = report::ArgumentType::Number;
-  Query query{
-      .tables = {"Palko_R_VilSummary"},
-      .conditions = {"Ac_Year = :year", block ? "BlkCd = :blkcd" : "Substr( BlkCd, :i, :j ) = :Tdistcd"}};
-  query.arguments =
-      block ? std::vector<report::Argument>{{"blkcd"}, {"year"}}
-            : std::vector<report::Argument>{{"i", kNumber}, {"j", kNumber}, {"Tdistcd"}, {"year"}};
-  for (const std::string& column : figure_columns()) {
-    query.select({block ? decimal_item(column)
-                        : number_item("Sum( Nvl( " + column + ", 0 ) )", column).named(prefix + column)});
-  }
-  Definition definition = define(name, query);
-  definition.header.height = block ? 3925 : 3561;
-  definition.detail.height = 5;
+  return building(name, [&] {
+    const bool block = scope == Scope::OneBlock;
+    const std::string prefix = block ? "" : "orva2kr_vilsummary_";
+    constexpr auto kNumber = report::ArgumentType::Number;
+    Query query{
+        .tables = {"Palko_R_VilSummary"},
+        .conditions = {"Ac_Year = :year", block ? "BlkCd = :blkcd" : "Substr( BlkCd, :i, :j ) = :Tdistcd"}};
+    query.arguments =
+        block ? std::vector<report::Argument>{{"blkcd"}, {"year"}}
+              : std::vector<report::Argument>{{"i", kNumber}, {"j", kNumber}, {"Tdistcd"}, {"year"}};
+    for (const std::string& column : figure_columns()) {
+      query.select({block ? decimal_item(column)
+                          : number_item("Sum( Nvl( " + column + ", 0 ) )", column).named(prefix + column)});
+    }
+    Definition definition = define(name, query);
+    definition.header.height = block ? 3925 : 3561;
+    definition.detail.height = 5;
 
-  const Content title =
-      block
-          ? Content("V i l l a g e   d a t a   :   B l o c k   l e v e l   s u m m a r y   r e p o r t  ")
-          : value_of(
-                "if(j = 4,'V i l l a g e   d a t a   :   Di s t r i c t   l e v e l   s u m m a r y   r e p o r t' ,"
-                "if(j = 6, 'V i l l a g e   d a t a   :   B l o c k   l e v e l   s u m m a r y   r e p o r t' ,"
-                "'V i l l a g e   d a t a   :   S t a t e   l e v e l   s u m m a r y   r e p o r t' ))");
-  Form form(definition,
-            village_page(title,
-                         {area_caption("State", "stat_t"), area_caption("District", "dist_t"),
-                          area_caption("Block", "blk_t"), fixed_caption("Year :", value_of("year"), 450)},
-                         block ? "BLKSUMM-VIL ]" : "[VIL-01 ]"),
-            prefix);
-  const Names staffed{"", "Boys", "Girls", "Male", "Female"};
-  const Names stages = expand("Enrolment{,} Teachers{,}");
-  form.add({"A. Villages/Habitations",
-            {"Number of villages/wards", "Number of habitations",
-             "Number of habitations without primary school within 1km",
-             std::string("Number of ") + (block ? "habitation" : "habitations") +
-                 " without upper primary school within 3 km"},
-            "village habitat hab_{pr,upr}"});
-  form.add({.heading = "B. Number of educational institutions",
-            .labels = {"Primary school only", "Primary and upper primary school", "Upper primary school only",
-                       "Primary and upper primary with secondary",
-                       "Primary and upper primary with higher secondary", "Upper primary with secondary",
-                       "Upper primary with higher secondary", "Secondary only",
-                       "Secondary with higher secondary", "Higher secondary/inter/junior college/PUC"},
-            .figures = kInstitutions,
-            .corner = "Category",
-            .upper = {"Recognized", "Unrecognized"},
-            .numbered = true});
-  form.add({"C. NFE/AS/EGS centres",
-            {"NFE", "AS", "EGS", "Others"},
-            kCentres,
-            "Nature of centre",
-            Names{"Number of centres"} + stages,
-            staffed});
-  form.add(
-      {"D. Pre-primary education facilities",
-       {"Balwadi", "Anganwadi", "Independent pre-primary school", "Pre-primary attached to regular school"},
-       kPrePrimary,
-       "Type of facility",
-       Names{"Total"} + stages,
-       staffed});
-  if (block) {
-    form.add({"E. School going age group population(current year)",
-              {"6-10 yrs", "11-13 yrs"},
-              "{t,g,sc,st,o}pop_610_{b,g} {t,g,sc,st,o}pop_1113_{b,g}",
-              "",
-              expand("{All,General,SC,ST,OBC}{,}"),
-              expand("{,,,,}{Boys,Girls}")});
-  }
-  form.add({std::string(block ? "F" : "E") + ". Population(household survey) and out of school children",
-            {"Number of children attending unrecognized primary schools",
-             "Number of children attending unrecognized upper primary schools"},
-            "enr_{p,up}_unrec"});
-  form.add({"",
-            {"Number of never enrolled children", "Number of dropout children"},
-            "{nec,doc}_{611,1214}{b,g}",
-            "Out of school children",
-            {"Age 6 - 11", "Age 6 - 11", "Age 12 - 14", "Age 12 - 14"},
-            expand("{,}{Boys,Girls}")});
-  return definition;
+    const Content title =
+        block
+            ? Content("V i l l a g e   d a t a   :   B l o c k   l e v e l   s u m m a r y   r e p o r t  ")
+            : value_of(
+                  "if(j = 4,'V i l l a g e   d a t a   :   Di s t r i c t   l e v e l   s u m m a r y   r e p o r t' ,"
+                  "if(j = 6, 'V i l l a g e   d a t a   :   B l o c k   l e v e l   s u m m a r y   r e p o r t' ,"
+                  "'V i l l a g e   d a t a   :   S t a t e   l e v e l   s u m m a r y   r e p o r t' ))");
+    Form form(definition,
+              village_page(title,
+                           {area_caption("State", "stat_t"), area_caption("District", "dist_t"),
+                            area_caption("Block", "blk_t"), fixed_caption("Year :", value_of("year"), 450)},
+                           block ? "BLKSUMM-VIL ]" : "[VIL-01 ]"),
+              prefix);
+    const Names staffed{"", "Boys", "Girls", "Male", "Female"};
+    const Names stages = expand("Enrolment{,} Teachers{,}");
+    form.add({"A. Villages/Habitations",
+              {"Number of villages/wards", "Number of habitations",
+               "Number of habitations without primary school within 1km",
+               std::string("Number of ") + (block ? "habitation" : "habitations") +
+                   " without upper primary school within 3 km"},
+              "village habitat hab_{pr,upr}"});
+    form.add({.heading = "B. Number of educational institutions",
+              .labels = {"Primary school only", "Primary and upper primary school",
+                         "Upper primary school only", "Primary and upper primary with secondary",
+                         "Primary and upper primary with higher secondary", "Upper primary with secondary",
+                         "Upper primary with higher secondary", "Secondary only",
+                         "Secondary with higher secondary", "Higher secondary/inter/junior college/PUC"},
+              .figures = kInstitutions,
+              .corner = "Category",
+              .upper = {"Recognized", "Unrecognized"},
+              .numbered = true});
+    form.add({"C. NFE/AS/EGS centres",
+              {"NFE", "AS", "EGS", "Others"},
+              kCentres,
+              "Nature of centre",
+              Names{"Number of centres"} + stages,
+              staffed});
+    form.add(
+        {"D. Pre-primary education facilities",
+         {"Balwadi", "Anganwadi", "Independent pre-primary school", "Pre-primary attached to regular school"},
+         kPrePrimary,
+         "Type of facility",
+         Names{"Total"} + stages,
+         staffed});
+    if (block) {
+      form.add({"E. School going age group population(current year)",
+                {"6-10 yrs", "11-13 yrs"},
+                "{t,g,sc,st,o}pop_610_{b,g} {t,g,sc,st,o}pop_1113_{b,g}",
+                "",
+                expand("{All,General,SC,ST,OBC}{,}"),
+                expand("{,,,,}{Boys,Girls}")});
+    }
+    form.add({std::string(block ? "F" : "E") + ". Population(household survey) and out of school children",
+              {"Number of children attending unrecognized primary schools",
+               "Number of children attending unrecognized upper primary schools"},
+              "enr_{p,up}_unrec"});
+    form.add({"",
+              {"Number of never enrolled children", "Number of dropout children"},
+              "{nec,doc}_{611,1214}{b,g}",
+              "Out of school children",
+              {"Age 6 - 11", "Age 6 - 11", "Age 12 - 14", "Age 12 - 14"},
+              expand("{,}{Boys,Girls}")});
+    return definition;
+  });
 }
 
 }  // namespace

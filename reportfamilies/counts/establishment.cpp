@@ -1,5 +1,7 @@
 #include "reportfamilies/counts/establishment.h"
 
+#include "reportkit/member.h"
+
 namespace palko::reportkit {
 namespace {
 
@@ -58,39 +60,42 @@ Columns columns_of(const Establishment& member) {
 }
 
 DistrictReport establishment_counts(const Establishment& member) {
-  DistrictReport report{.name = member.name,
-                        .titles = {title(member.title)},
-                        .filters = {.area = false},
-                        .state_name = member.state_name,
-                        .source = kRegister,
-                        .joins = {inner("Palko_Master")},
-                        .school_items = {text_item(kSchoolCode, 11, "SchCd"),
-                                         number_item("Nvl( Palko_KeyVar.RurUrb, 9 )", "RurUrb"),
-                                         number_item(or_zero("Palko_Master.EstdYear"), "EstdYear")},
-                        .figures = {number_item("Count( SchCd )", "Total_Schools")},
-                        .columns = columns_of(member)};
-  if (member.enrolment) {
-    report.joins.push_back(inner(kSummary));
-    report.school_items = report.school_items + number_item(kEnrolment, "TotEnrol1To8") +
-                          number_item(added("Enr9_{B,G}"), "TotEnrol9To12");
-    report.figures = report.figures + summed("TotEnrol1To8") + summed("TotEnrol9To12");
-  }
-
-  const std::string recent = "Decode( Sign( EstdYear - 1993 ), 1, SchCd )";
-  for (const auto& [counted, suffix] : {std::pair{"SchCd", "_Schools"}, {recent.c_str(), "1994_Schools"}}) {
-    for (const auto& [code, area] : {std::pair{"1", "Rural"}, {"2", "Urban"}, {"9", "NoResponse"}}) {
-      report.figures.push_back(number_item(count_equal("RurUrb", code, counted), std::string(area) + suffix));
+  return building(member.name, [&] {
+    DistrictReport report{.name = member.name,
+                          .titles = {title(member.title)},
+                          .filters = {.area = false},
+                          .state_name = member.state_name,
+                          .source = kRegister,
+                          .joins = {inner("Palko_Master")},
+                          .school_items = {text_item(kSchoolCode, 11, "SchCd"),
+                                           number_item("Nvl( Palko_KeyVar.RurUrb, 9 )", "RurUrb"),
+                                           number_item(or_zero("Palko_Master.EstdYear"), "EstdYear")},
+                          .figures = {number_item("Count( SchCd )", "Total_Schools")},
+                          .columns = columns_of(member)};
+    if (member.enrolment) {
+      report.joins.push_back(inner(kSummary));
+      report.school_items = report.school_items + number_item(kEnrolment, "TotEnrol1To8") +
+                            number_item(added("Enr9_{B,G}"), "TotEnrol9To12");
+      report.figures = report.figures + summed("TotEnrol1To8") + summed("TotEnrol9To12");
     }
-  }
-  report.figures.push_back(number_item("Count( " + recent + " )", "Total1994_Schools"));
 
-  if (member.without_building) {
-    report.joins.push_back(inner("Palko_BldEqp"));
-    report.school_items.push_back(number_item("Palko_BldEqp.BldStatus", "BldStatus"));
-    report.figures.push_back(number_item(count_equal("BldStatus", "5", "Decode( RurUrb, 1, " + recent + " )"),
-                                         "Rural1994Bldg_Schools"));
-  }
-  return report;
+    const std::string recent = "Decode( Sign( EstdYear - 1993 ), 1, SchCd )";
+    for (const auto& [counted, suffix] : {std::pair{"SchCd", "_Schools"}, {recent.c_str(), "1994_Schools"}}) {
+      for (const auto& [code, area] : {std::pair{"1", "Rural"}, {"2", "Urban"}, {"9", "NoResponse"}}) {
+        report.figures.push_back(
+            number_item(count_equal("RurUrb", code, counted), std::string(area) + suffix));
+      }
+    }
+    report.figures.push_back(number_item("Count( " + recent + " )", "Total1994_Schools"));
+
+    if (member.without_building) {
+      report.joins.push_back(inner("Palko_BldEqp"));
+      report.school_items.push_back(number_item("Palko_BldEqp.BldStatus", "BldStatus"));
+      report.figures.push_back(number_item(
+          count_equal("BldStatus", "5", "Decode( RurUrb, 1, " + recent + " )"), "Rural1994Bldg_Schools"));
+    }
+    return report;
+  });
 }
 
 Definition time_series_of(const Establishment& member) {

@@ -13,6 +13,7 @@
 #include "platform/report/store/entry.h"
 #include "platform/report/store/library.h"
 #include "platform/runtime/output_file.h"
+#include "reportkit/member.h"
 #include "reportkit/packer/title.h"
 
 namespace palko::reportkit {
@@ -45,7 +46,10 @@ LibraryEntry checked_entry(const Definition& definition, const std::vector<Defin
 void pack(const std::string& library, const std::filesystem::path& file) {
   const std::vector<Definition> definitions = definitions_of(library);
   std::vector<LibraryEntry> entries;
-  for (const Definition& definition : definitions) entries.push_back(checked_entry(definition, definitions));
+  // Each is checked on its own, so that what fails names it.
+  for (const Definition& definition : definitions) {
+    entries.push_back(building(definition.name, [&] { return checked_entry(definition, definitions); }));
+  }
 
   std::ostringstream program;
   if (!(program << std::ifstream(file, std::ios::binary).rdbuf()))

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cardcalc/reports/card/queries.h"
+#include "reportkit/member.h"
 
 namespace palko::reportkit {
 namespace card {
@@ -97,10 +98,15 @@ Strips partial_card() {
                  {"District", "% OBC girls", "% ST girls", "Enrolment by medium", "Incentives"});
 }
 
-Definition form(const char* name, const Query& query, const Strips& strips) {
-  Definition definition = define(name, query);
-  definition.detail = lay_out(definition, strips);
-  return definition;
+// `query` and `strips` make the form's query and strips inside `building`, so that what fails in either names
+// the form.
+template <class MakeQuery, class MakeStrips>
+Definition form(const char* name, const MakeQuery& query, const MakeStrips& strips) {
+  return building(name, [&] {
+    Definition definition = define(name, query());
+    definition.detail = lay_out(definition, strips());
+    return definition;
+  });
 }
 
 }  // namespace
@@ -110,13 +116,18 @@ std::vector<Definition> card_forms() {
   using namespace card;
   const report::Argument year = {"TYear"}, district = {"TDistCd"};
   const auto code = [](const char* name) { return report::Argument{name, report::ArgumentType::Number}; };
+  const auto rows_of = [](Edition edition) { return [=] { return card_rows(edition); }; };
+  const auto card_of = [](Edition edition) { return [=] { return whole_card(edition); }; };
+  const auto census_of = [](const std::vector<report::Argument>& arguments) {
+    return [=] { return census_row(arguments); };
+  };
   return {
-      form("dw_rep_drc_july2011", card_rows(Edition::Of2011), whole_card(Edition::Of2011)),
-      form("dw_repd_main_2006", card_rows(Edition::Of2006), whole_card(Edition::Of2006)),
-      form("dw_rep_drc", partial_card_rows(), partial_card()),
-      form("dw_rep_drc_dst", census_row({district, year, code("TCat"), code("TMgt"), code("TRur")}),
-           census_card()),
-      form("dw_rep_drc_new", census_row({year, district, code("TMgt")}), census_card()),
+      form("dw_rep_drc_july2011", rows_of(Edition::Of2011), card_of(Edition::Of2011)),
+      form("dw_repd_main_2006", rows_of(Edition::Of2006), card_of(Edition::Of2006)),
+      form("dw_rep_drc", partial_card_rows, partial_card),
+      form("dw_rep_drc_dst", census_of({district, year, code("TCat"), code("TMgt"), code("TRur")}),
+           census_card),
+      form("dw_rep_drc_new", census_of({year, district, code("TMgt")}), census_card),
   };
 }
 

@@ -44,9 +44,13 @@ Cells for_member(const std::string& member, Cells cells) {
 
 std::vector<Cells> rows_for(const Names& labels, const Cells& cells, std::string_view members) {
   const Names names = expand(members);
+  if (labels.size() > names.size()) {
+    throw report::Error(std::to_string(labels.size()) + " labels of rows but " +
+                        std::to_string(names.size()) + " members");
+  }
   std::vector<Cells> rows;
-  for (const std::string& text : labels)
-    rows.push_back(Cells{label(text)} + for_member(names.at(rows.size()), cells));
+  for (size_t i = 0; i < labels.size(); ++i)
+    rows.push_back(Cells{label(labels[i])} + for_member(names[i], cells));
   return rows;
 }
 

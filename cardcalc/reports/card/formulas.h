@@ -31,7 +31,7 @@ Cells counts(std::string_view patterns, const char* format = kGrouped);
 
 // The cells with `member` in the place of every "@".
 Cells for_member(const std::string& member, Cells cells);
-// A row for each label, for the members 1, 2, 3 ... or those given.
+// A row for each label, for the members 1, 2, 3 ... or those given, which must not be fewer.
 std::vector<Cells> rows_for(const Names& labels, const Cells& cells, std::string_view members = "{1..8}");
 // One row with a cell for each of the categories 1 to 5.
 Cells across_categories(const std::string& text, const Cell& cell);

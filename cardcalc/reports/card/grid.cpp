@@ -37,6 +37,12 @@ int natural_height(const Panel& panel) {
   return height;
 }
 
+// A panel is known by its first text, its caption.
+std::string caption_of(const Panel& panel) {
+  if (panel.rows.empty() || panel.rows[0].empty() || panel.rows[0][0].faces.empty()) return "";
+  return panel.rows[0][0].faces[0].content.source;
+}
+
 bool holds_figures(const Cells& row) { return std::ranges::count(row, Role::Figure, &Cell::role) > 0; }
 
 // The y of every row's top, and then of the panel's bottom.
@@ -105,13 +111,19 @@ class Layout {
 
  private:
   void add(const Panel& panel, const std::vector<int>& xs, const std::vector<int>& ys) {
-    std::vector<size_t> free_from(panel.widths.size());  // for each column, the first row that no cell covers
-    for (size_t row = 0; row < panel.rows.size(); ++row) {
+    const size_t columns = panel.widths.size(), rows = panel.rows.size();
+    std::vector<size_t> free_from(columns);  // for each column, the first row that no cell covers
+    for (size_t row = 0; row < rows; ++row) {
       size_t column = 0;
       for (const Cell& cell : panel.rows[row]) {
-        while (free_from.at(column) > row) ++column;
-        add(cell, {xs[column], ys[row], xs.at(column + cell.across) - xs[column],
-                   ys.at(row + cell.down) - ys[row]});
+        while (column < columns && free_from[column] > row) ++column;
+        if (column + cell.across > columns || row + cell.down > rows) {
+          throw report::Error("the panel \"" + caption_of(panel) + "\" has " + std::to_string(columns) +
+                              " columns and " + std::to_string(rows) + " rows, but a cell of its row " +
+                              std::to_string(row + 1) + " reaches beyond them");
+        }
+        add(cell,
+            {xs[column], ys[row], xs[column + cell.across] - xs[column], ys[row + cell.down] - ys[row]});
         std::fill_n(free_from.begin() + column, cell.across, row + cell.down);
         column += cell.across;
       }

@@ -55,7 +55,8 @@ using Strip = std::vector<Panel>;
 // A first column and a number of equal ones.
 std::vector<int> widths(int first, int count, int each);
 
-// The definition must have its result columns.
+// The definition must have its result columns. Throws when a cell reaches beyond the columns or the rows of
+// its panel.
 report::Band lay_out(const Definition& definition, const std::vector<Strip>& strips);
 
 }  // namespace palko::reportkit::card

@@ -1,6 +1,7 @@
 // The card's tables about pupils.
 #include "cardcalc/reports/card/panels.h"
 #include "platform/runtime/text.h"
+#include "reportkit/member.h"
 
 namespace palko::reportkit::card {
 namespace {
@@ -125,9 +126,10 @@ std::string medium_name() {
       "Assamese Bengali Gujarati Hindi Kannada Kashmiri Konkani Malayalam Manipuri Marathi Nepali Oriya Punjabi "
       "Sanskrit Sindhi Tamil Telugu Urdu English Bodo Mising Dogri Khasi Garo Mizo Bhutia Lepcha limbo French "
       "Un-Specified Others");
+  check_as_many(codes.size(), "codes of media", languages.size(), "languages");
   std::string name = "If( " + total("enr_med@_{1..5}") + " = 0, ' ', ";
   for (size_t i = 0; i < codes.size(); ++i)
-    name += "If( enr_med@ = " + codes[i] + ", '" + languages.at(i) + "', ";
+    name += "If( enr_med@ = " + codes[i] + ", '" + languages[i] + "', ";
   return name + "' ' " + std::string(codes.size() + 1, ')');
 }
 
