@@ -103,7 +103,12 @@ NewDatabase::NewDatabase(fs::path file)
   // A link that leads nowhere is taken too: the database would be made where it leads.
   if (std::error_code absent; fs::exists(fs::symlink_status(file_, absent)))
     throw std::runtime_error(cannot_create(file_) + "it already exists");
-  connection_ = create_file(draft_, file_);
+  if (file_ == ":memory:") {
+    connection_ = create_database(file_);
+    draft_.clear();
+  } else {
+    connection_ = create_file(draft_, file_);
+  }
 }
 
 NewDatabase::~NewDatabase() {
@@ -116,6 +121,7 @@ NewDatabase::~NewDatabase() {
 
 void NewDatabase::complete() {
   connection_.reset();
+  if (draft_.empty()) return;
   try {
     write_through(draft_);
     rename_unless_taken(draft_, file_);

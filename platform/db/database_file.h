@@ -26,7 +26,7 @@ std::unique_ptr<Connection> open_database(const std::filesystem::path& file,
                                           Writing writing = Writing::Shared);
 
 // A database that is made under a draft name beside its path, and takes the path only once it is complete:
-// an interrupted or failed one leaves nothing there.
+// an interrupted or failed one leaves nothing there. ":memory:" makes one without a file.
 class NewDatabase {
  public:
   // Refuses a path that exists.
