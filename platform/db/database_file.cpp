@@ -40,12 +40,13 @@ bool is_ours(sqlite3* database) {
 
 std::string cannot_create(const fs::path& file) { return "cannot create " + file.string() + ": "; }
 
+// Why the last call that would have made a file failed.
+std::string why_not_made() { return errno == EEXIST ? "it already exists" : std::strerror(errno); }
+
 // Makes `file`, and names `shown` in every failure.
 std::unique_ptr<Connection> create_file(const fs::path& file, const fs::path& shown) {
   std::FILE* made = std::fopen(file.c_str(), "wx");
-  if (!made)
-    throw std::runtime_error(cannot_create(shown) +
-                             (errno == EEXIST ? "it already exists" : std::strerror(errno)));
+  if (!made) throw std::runtime_error(cannot_create(shown) + why_not_made());
   std::fclose(made);
   try {
     return mark_and_connect(open_file(file));
@@ -60,17 +61,17 @@ std::unique_ptr<Connection> create_file(const fs::path& file, const fs::path& sh
 void write_through(const std::string& file) {
   const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   const bool written = descriptor >= 0 && ::fsync(descriptor) == 0;
+  const int cause = errno;
   if (descriptor >= 0) ::close(descriptor);
-  if (!written) throw std::runtime_error(std::strerror(errno));
+  if (!written) throw std::runtime_error(std::strerror(cause));
 }
 
 // Gives `from` the name `to` unless a file has that name.
 void rename_unless_taken(const std::string& from, const fs::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-  if (errno != EINVAL) throw std::runtime_error(errno == EEXIST ? "it already exists" : std::strerror(errno));
+  if (errno != EINVAL) throw std::runtime_error(why_not_made());
   // A file system that can't rename so still makes links, which never replace a file.
-  if (::link(from.c_str(), to.c_str()) != 0)
-    throw std::runtime_error(errno == EEXIST ? "it already exists" : std::strerror(errno));
+  if (::link(from.c_str(), to.c_str()) != 0) throw std::runtime_error(why_not_made());
   ::unlink(from.c_str());
 }
 
