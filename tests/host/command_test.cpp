@@ -147,6 +147,23 @@ TEST_F(Command, NamesAFunctionThatRaisesTheFlagWithoutAMessage) {
   EXPECT_THAT(output, HasSubstr("f_ts_bed: failed without a message of its own"));
 }
 
+// As the README tells them apart: a figure that no school meets is its message alone, stays 0, and the run
+// goes on to exit 1; a failure of the database carries the database's text.
+TEST_F(Command, TellsAFigureThatNoSchoolMeetsFromAFailureOfTheDatabase) {
+  plain_sql("update Palko_BldEqp set BldTent = 0");
+  EXPECT_EQ(run(compute + "card"), 1);
+  EXPECT_THAT(output, HasSubstr("\nf_classroom: Error in  Fetching BldTTent\n"));
+  // Every district has its row, no tents, and the repeaters of a later function.
+  EXPECT_EQ(plain_sql("select count(*), sum(Bld_Tent1 + Bld_Tent2 + Bld_Tent3 + Bld_Tent4 + Bld_Tent5"
+                      " + Bld_Tent), min(Rep_C1) > 0 from DRC_05061"),
+            plain_sql("select count(distinct DistCd) || '|0|1' from Palko_KeyVar where Ac_Year = '2010-11'"));
+
+  plain_sql("alter table Palko_BldEqp rename to Palko_BldEqp_Old");
+  EXPECT_EQ(run(compute + "card"), 1);
+  EXPECT_THAT(output,
+              HasSubstr("\nf_classroom: Error in  Fetching BldTTent: no such table or view: Palko_BldEqp\n"));
+}
+
 TEST_F(Command, CountsAQuestionAsTheFunctionsOwnMessage) {
   ASSERT_EQ(run(compute + "bands"), 0) << output;
   plain_sql(
