@@ -163,17 +163,26 @@ std::string parameter_list(const FunctionFamily& family) {
   return words.empty() ? "no arguments" : join(words, " ");
 }
 
-Row parse_arguments(const std::string& function, const std::vector<std::string>& words) {
+namespace {
+
+// The one check of the number of arguments, of the user's and of the host's own calls alike.
+const FunctionFamily& family_taking(const std::string& function, size_t arguments) {
   const FunctionFamily& family = family_of(function);
-  if (words.size() != family.parameters.size())
-    throw UsageError(function + " takes " + parameter_list(family));
+  if (arguments != family.parameters.size()) throw UsageError(function + " takes " + parameter_list(family));
+  return family;
+}
+
+}  // namespace
+
+Row parse_arguments(const std::string& function, const std::vector<std::string>& words) {
+  const FunctionFamily& family = family_taking(function, words.size());
   Row arguments;
   std::ranges::transform(family.parameters, words, std::back_inserter(arguments), parse_argument);
   return arguments;
 }
 
 std::optional<int> call_function(const std::string& function, const Row& arguments) {
-  const FunctionFamily& family = family_of(function);
+  const FunctionFamily& family = family_taking(function, arguments.size());
   return find(family, function)->call(library_symbol(family.library, function), arguments);
 }
 

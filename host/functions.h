@@ -40,7 +40,8 @@ std::string parameter_list(const FunctionFamily& family);
 // Throws `UsageError` unless the words suit the function's parameters.
 Row parse_arguments(const std::string& function, const std::vector<std::string>& words);
 
-// Its result, if it has one.
+// Its result, if it has one. Throws `UsageError`, as `parse_arguments` does, unless there are as many
+// arguments as the function takes.
 std::optional<int> call_function(const std::string& function, const Row& arguments);
 
 }  // namespace palko

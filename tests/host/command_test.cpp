@@ -22,6 +22,7 @@ TEST_F(Command, RefusesBadInputInOneLineAndTouchesNoFile) {
       {"call --db cut.db f_p_ger 2010-11", 1, "cut.db"},
       {"call --db c.db f_nothing", 2, "f_nothing"},
       {"call --db c.db f_keydata", 2, "--year"},
+      {"call --db c.db f_p_ger", 2, "f_p_ger takes YEAR"},
       {"call --db c.db f_sch4net_rteinfo 2010-11 27", 2, "state code"},
       {"compute --db c.db --year 2010-12 --state 27", 2, "2010-12"},
       {"compute --db c.db --year 2010-11 --state 2%", 2, "2%"},
