@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cardcalc/exports.h"
+#include "host/function_name.h"
 #include "host/libraries.h"
 #include "host/usage.h"
 #include "platform/runtime/names.h"
@@ -71,13 +72,6 @@ struct Typed<Result(Arguments...)> {
       return (stands_for<Arguments>(kParameters) && ...);
     }
   }
-};
-
-// A function's name as a template argument, so that a check of its declaration that fails names it.
-template <size_t kLength>
-struct FunctionName {
-  char text[kLength];
-  consteval FunctionName(const char (&name)[kLength]) { std::copy_n(name, kLength, text); }
 };
 
 // A function with the type that its declaration gives it.

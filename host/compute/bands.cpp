@@ -1,4 +1,5 @@
 // The band, indicator, aggregate and teacher-age tables of the year's changed districts.
+#include "host/compute/declared_call.h"
 #include "host/compute/run.h"
 #include "host/statements.h"
 #include "platform/runtime/names.h"
@@ -8,11 +9,17 @@ namespace palko {
 namespace {
 
 // The skeleton, its copiers, the block builders, and the finisher, after which there is nothing left to copy.
-constexpr const char* kBuilders[] = {
-    "f_ts_sch_enr",     "f_ts_sch_wrk",  "f_ts_sch_cat",       "f_ts_sch_mgt_rururb", "f_sy_selindicator",
-    "f_sy_sch_clrooms", "f_sy_sch_tch",  "f_ts_tchprof_byage", "f_sch_bycls_nav",     "f_ts_state_aggr",
-    "f_ts_bed",         "f_ts_enrbymgt", "f_ts_sch_enr_last",
-};
+std::vector<DeclaredCall> builders(const std::string& year) {
+  return {
+      DECLARED_CALL(f_ts_sch_enr, year),      DECLARED_CALL(f_ts_sch_wrk, year),
+      DECLARED_CALL(f_ts_sch_cat, year),      DECLARED_CALL(f_ts_sch_mgt_rururb, year),
+      DECLARED_CALL(f_sy_selindicator, year), DECLARED_CALL(f_sy_sch_clrooms, year),
+      DECLARED_CALL(f_sy_sch_tch, year),      DECLARED_CALL(f_ts_tchprof_byage, year),
+      DECLARED_CALL(f_sch_bycls_nav, year),   DECLARED_CALL(f_ts_state_aggr, year),
+      DECLARED_CALL(f_ts_bed, year),          DECLARED_CALL(f_ts_enrbymgt, year),
+      DECLARED_CALL(f_ts_sch_enr_last, year),
+  };
+}
 
 // What the finisher counts: each changed school with its enrolment up to class 7 and up to class 8.
 std::string enrolment_view(const std::string& year) {
@@ -43,8 +50,8 @@ void compute_bands(Run& run) {
   }
 
   replace_view(db, "Palko_VClsEnrFil", enrolment_view(run.year));
-  for (const char* builder : kBuilders) {
-    if (run.call(builder, {run.year}) == Outcome::Stopped) return;
+  for (const auto& [builder, arguments] : builders(run.year)) {
+    if (run.call(builder, arguments) == Outcome::Stopped) return;
   }
 }
 

@@ -1,6 +1,5 @@
 // `palko compute card`: the year's report-card rows, and every figure that the census gives.
-#include <utility>
-
+#include "host/compute/declared_call.h"
 #include "host/compute/run.h"
 #include "host/statements.h"
 #include "platform/runtime/names.h"
@@ -10,8 +9,6 @@ namespace palko {
 namespace {
 
 constexpr int kEarlierYears = 4;
-
-using Call = std::pair<std::string, Row>;
 
 // "2010-11" and 2 give "2008-09".
 std::string years_before(const std::string& year, int distance) {
@@ -40,24 +37,24 @@ void make_ratio_views(Connection& db, const std::string& year) {
 }
 
 // Of two functions that write the same columns, the one whose figures shall stand comes later.
-std::vector<Call> calls_for(Connection& db, const std::string& year) {
-  std::vector<Call> calls = {
-      {"data_reported_from", {}}, {"f_keydata", {}},
-      {"f_classroom", {}},        {"f_rep_card_kitshed_sch_open2003", {}},
-      {"f_tlm_sdg_grant", {}},    {"f_p_indicators", {}},
-      {"f_d_indicators", {year}}, {"f_indicators", {}},
-      {"f_teacher_caste", {}},    {"f_d_tch_inservice", {year}},
-      {"f_teacher_qual", {}},     {"f_p_enrolment", {}},
-      {"f_p_grossness", {}},      {"f_p_enr_dis", {}},
-      {"f_p_enr_scst", {}},       {"f_p_enr_med", {}},
-      {"f_p_examresult", {}},     {"f_p_repeaters", {}},
-      {"f_p_incentives", {}},     {"f_p_incentives_up", {}},
+std::vector<DeclaredCall> calls_for(Connection& db, const std::string& year) {
+  std::vector<DeclaredCall> calls = {
+      DECLARED_CALL(data_reported_from),   DECLARED_CALL(f_keydata),
+      DECLARED_CALL(f_classroom),          DECLARED_CALL(f_rep_card_kitshed_sch_open2003),
+      DECLARED_CALL(f_tlm_sdg_grant),      DECLARED_CALL(f_p_indicators),
+      DECLARED_CALL(f_d_indicators, year), DECLARED_CALL(f_indicators),
+      DECLARED_CALL(f_teacher_caste),      DECLARED_CALL(f_d_tch_inservice, year),
+      DECLARED_CALL(f_teacher_qual),       DECLARED_CALL(f_p_enrolment),
+      DECLARED_CALL(f_p_grossness),        DECLARED_CALL(f_p_enr_dis),
+      DECLARED_CALL(f_p_enr_scst),         DECLARED_CALL(f_p_enr_med),
+      DECLARED_CALL(f_p_examresult),       DECLARED_CALL(f_p_repeaters),
+      DECLARED_CALL(f_p_incentives),       DECLARED_CALL(f_p_incentives_up),
   };
   for (int distance = 1; distance <= kEarlierYears; ++distance) {
     const std::string earlier = years_before(year, distance);
-    if (has_enrolment(db, earlier)) calls.push_back({"f_p_enrolment_pyear", {earlier, distance}});
+    if (has_enrolment(db, earlier)) calls.push_back(DECLARED_CALL(f_p_enrolment_pyear, earlier, distance));
   }
-  calls.push_back({"f_p_ger", {year}});
+  calls.push_back(DECLARED_CALL(f_p_ger, year));
   return calls;
 }
 

@@ -1,4 +1,5 @@
 // The three tables that are published on the web, for one state and year.
+#include "host/compute/declared_call.h"
 #include "host/compute/run.h"
 #include "host/statements.h"
 
@@ -17,11 +18,11 @@ void compute_publication(Run& run) {
   require(db, db.commit_transaction());
 
   // `f_incentives` would only write the first function's figures again.
-  const std::pair<const char*, Row> steps[] = {
-      {"f_sch4net_incentives", {run.year, run.state}},
-      {"f_sch4net_rteinfo", {run.state, run.year}},
-      {"f_sch4net_rte", {run.year, run.state}},
-      {"f_sch4net_txtbktlesports", {run.year, run.state}},
+  const DeclaredCall steps[] = {
+      DECLARED_CALL(f_sch4net_incentives, run.year, run.state),
+      DECLARED_CALL(f_sch4net_rteinfo, run.state, run.year),
+      DECLARED_CALL(f_sch4net_rte, run.year, run.state),
+      DECLARED_CALL(f_sch4net_txtbktlesports, run.year, run.state),
   };
   for (const auto& [function, arguments] : steps) {
     if (run.call(function, arguments) == Outcome::Stopped) return;
