@@ -3,11 +3,15 @@
 #include <map>
 #include <variant>
 
+#include "platform/report/store/library.h"
+#include "platform/runtime/names.h"
 #include "platform/runtime/text.h"
 #include "tests/support/census.h"
 
 namespace palko {
 namespace {
+
+using testing::IsEmpty;
 
 // What the named field shows on the first card; "hidden" when it is not shown.
 std::string shown(const report::Report& card, const std::string& name) {
@@ -46,6 +50,46 @@ TEST(CardForm, ShowsTheRatesOfAHandCalculation) {
       {"pr1", "hidden"},        {"dor1", "hidden"},  {"pr5", "75.0"},
       {"dor5", "25.0"},         {"gross_pr", "8.8"}, {"totpop", "hidden"}};
   for (const auto& [name, text] : cases) EXPECT_EQ(shown(card, name), text) << name;
+}
+
+// The older form's stored columns: the district's names, and the card's figures less those that it doesn't
+// read, which are the unsuffixed Cls1_School, Tch1_School, SCR60_Sch, CToilet_Sch, GToilet_Sch, Water_Sch,
+// BB_Sch, Enr_Stch_Sch, Cls_Major and Tch_Pvt, Pop_NER_P and Pop_NER_UP, and the current edition's own
+// kitchen sheds, schools opened since 2003 and Muslim pupils. Its export writes them in this order.
+TEST(CardForm, TheOlderFormRetrievesTheColumnsOfItsOwnEdition) {
+  constexpr const char* kColumns =
+      "StateCd StateName DistCd DistName PrimaryCycle UPrimaryCycle Blocks Clusters Villages TotSchools"
+      " TotPopulation P_06_Pop P_Urb_Pop SexRatio SexRatio_06 GrowthRate P_SC_Pop P_ST_Pop Overall_Lit"
+      " Female_Lit {Sch,Sch_R_,Enr_,Enr_R_}{Govt,Pvt}{1..5,9} Tch_Govt{1..5,9}"
+      " {Cls1_School,Tch1_School,SCR60_Sch}{1..5} PP_Sch{1..5,}"
+      " {CToilet_Sch,GToilet_Sch,Water_Sch,BB_Sch}{1..5} Eng_GSch{1..5,} Enr_Stch_Sch{1..5}"
+      " {No_Fem_Sch,E_ScWBuild,E_ScWBB}{1..5,} Enr_PY{1..4}_C{1..8} Enr_CY_C{1..8}"
+      " {SC,SCG}_Enr{P,UP}_{PY1,PY2,CY} {GER,NER}{P,UP}_{PY1,PY2,CY}"
+      " {PC_Girls,PTR,SCR,Sch_50Enr,Sch_100PTR,Sch_1995Estd}{1..5,} Enr_G_C{1..8} Enr_Dis_{B,G}_C{1..8}"
+      " {Tot_Cls,Cls_Good,Cls_Minor,Cls_Other}{1..5,} Bld_{P,PP,Kuccha,Tent,Multi,None}{1..5,}"
+      " Tch_{BS,S,HS,Grad,PGrad,MPH,OTH,EduQual_NR}{1..5,,_P}"
+      " Tch_{M,F,NR,M_P,F_P,NR_P,SC_M,SC_F,ST_M,ST_F}{1..5,} Pass_{,60_}{B5,G5,B8,G8} Trn_Tch_{M,F}{1..5,}"
+      " Enr_Med1_{1..5} Grossness_{P,UP} SDG_{1..5} SDG TLM_{1..5} TLM"
+      " {Book,Uniform,Attend,Station}_{P,UP}_{B,G} Tch_Pvt{1..5,9} {ST,STG}_EnrP_{PY1,PY2,CY}"
+      " {ST,STG}_EnrUP_{PY1,PY2,CY} Cls_Major{1..5}"
+      " Enr_Med{2..5}_{1..5} Enr_Med{1..5} Rep_C{1..8} Pop_GER_{P,UP} Enr_NER_{P,UP} OBC{,_G}_{P,UP}";
+  Names expected;
+  for (const std::string& column : expand(kColumns)) expected.push_back(to_lower(column));
+  Names stored;
+  for (const report::ResultColumn& column :
+       report::Library(PALKO_BUILD_DIR "/lib/libcardcalc.so").read("dw_repd_main_2006").columns)
+    stored.push_back(column.name);
+
+  const auto more = [](Names from, Names than) {
+    std::ranges::sort(from);
+    std::ranges::sort(than);
+    Names more;
+    std::ranges::set_difference(from, than, std::back_inserter(more));
+    return more;
+  };
+  EXPECT_THAT(more(stored, expected), IsEmpty()) << "the older form gained these columns";
+  EXPECT_THAT(more(expected, stored), IsEmpty()) << "the older form lost these columns";
+  EXPECT_EQ(stored, expected);
 }
 
 // One district's report-card row, with every figure of the card worked out by hand below. Categories 3 to 5
