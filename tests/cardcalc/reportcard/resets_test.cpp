@@ -1,25 +1,40 @@
 // Which figures of the school functions start again from 0, and which a district keeps when no census row
 // reaches it.
+#include "cardcalc/reportcard/card_row.h"
+#include "platform/runtime/text.h"
 #include "tests/cardcalc/reportcard/card_fixture.h"
 
 namespace palko {
 namespace {
 
-// Every family that the school functions write.
-constexpr const char* kSchoolFamilies =
-    "{Tot_Cls,Cls_Good,Cls_Minor,Cls_Major,Cls_Other}{1..5,} Bld_{P,PP,Kuccha,Tent,Multi,None}{1..5,}"
-    " KitShed{1..5} Sch_Since_2003_{1..5} {PC_Girls,Sch_50Enr,Sch_100PTR,Sch_1995Estd}{1..5,}"
-    " SDG_{1..5} SDG TLM_{1..5} TLM {Sch,Sch_R_,Enr_,Enr_R_}{Govt,Pvt}{1..5,9} Tch_{Govt,Pvt}{1..5,9}"
-    " {Cls1_School,Tch1_School,SCR60_Sch,PP_Sch,CToilet_Sch,GToilet_Sch,Water_Sch,BB_Sch}{1..5,}"
-    " {Enr_Stch_Sch,No_Fem_Sch,E_ScWBuild,E_ScWBB}{1..5,}";
+using testing::IsEmpty;
+
+// Every figure of the row, so that a family that a school function comes to write is held here too.
+std::string card_figures() {
+  Names patterns;
+  for (const ColumnFamily& family : kCardFigures) patterns.emplace_back(family.patterns);
+  return join(patterns, " ");
+}
 
 TEST_F(CardFigures, ADistrictWithoutSchoolsKeepsItsFiguresSaveTheResetOnes) {
   const std::string school =
       census.school().building().master().enrolment().teacher().summary({{"Enr_B", 500}, {"Tch_M", 1}}).code;
   add_ratio_views(census, {{school, 500}}, {{school, 1}});
-  const Names all = expand(kSchoolFamilies);
+  const std::string figured = card_figures();
+  const Names all = expand(figured);
   add_row("2702");
   add_row("2702", {}, kEarlierYear);
+  // The figures of the district's row of `year` that hold neither 0, where `zeros` has them, nor 5, each with
+  // what it holds.
+  const auto amiss = [&](const std::string& year, const Names& zeros) {
+    const Row held = figures(figured, "2702", year);
+    Names amiss;
+    for (size_t i = 0; i < all.size(); ++i) {
+      const Value expected = std::ranges::count(zeros, all[i]) > 0 ? 0 : 5;
+      if (held[i] != expected) amiss.push_back(all[i] + " = " + held[i].to_string());
+    }
+    return amiss;
+  };
 
   const struct {
     void (*function)();
@@ -37,12 +52,8 @@ TEST_F(CardFigures, ADistrictWithoutSchoolsKeepsItsFiguresSaveTheResetOnes) {
     census.native("Update DRC_05061 Set " + listed(all, "$ = 5") + " Where DistCd = '2702'");
     function();
 
-    const Names zeros = expand(reset);
-    Row expected;
-    for (const std::string& column : all)
-      expected.push_back(std::ranges::find(zeros, column) != zeros.end() ? 0 : 5);
-    EXPECT_EQ(figures(kSchoolFamilies, "2702"), expected) << reset;
-    EXPECT_EQ(figures(kSchoolFamilies, "2702", kEarlierYear), Row(all.size(), 5)) << reset;
+    EXPECT_THAT(amiss(kYear, expand(reset)), IsEmpty()) << reset;
+    EXPECT_THAT(amiss(kEarlierYear, {}), IsEmpty()) << reset;
   }
 }
 
