@@ -1,5 +1,9 @@
 // Every definition of every library, retrieved from the computed sample and laid out.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "host/libraries.h"
 #include "host/report_arguments.h"
@@ -56,12 +60,28 @@ void check_report(Connection& db, const std::string& library, const std::string&
   ADD_FAILURE() << library << " " << name << ": " << error.what();
 }
 
+// Runs `palko` with these words. Empty when it succeeds; else the command, its exit status and what it
+// printed on standard error.
+std::string failure_of(const std::string& words, const ScratchFolder& folder) {
+  const std::string command = "palko " + words;
+  const std::filesystem::path printed = folder / "standard-error";
+  const int status =
+      std::system((PALKO_BUILD_DIR "/bin/" + command + " </dev/null 2>" + printed.string()).c_str());
+  if (status == 0) return "";
+  std::ostringstream text;
+  text << std::ifstream(printed).rdbuf();
+  const std::string end = WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                            : "ended by signal " + std::to_string(WTERMSIG(status));
+  return command + " " + end + ":\n" + text.str();
+}
+
 TEST(EveryReport, HasRowsAndPrintsWithoutOverlaps) {
   const ScratchFolder folder;
-  const std::string palko = PALKO_BUILD_DIR "/bin/palko ", db = " --db " + (folder / "c.db").string();
-  const std::string script =
-      palko + "sample" + db + " && " + palko + "compute --year 2010-11 --state 27" + db;
-  ASSERT_EQ(std::system(("(" + script + ") </dev/null 2>/dev/null").c_str()), 0);
+  const std::string db = " --db " + (folder / "c.db").string();
+  for (const std::string& words : {"sample" + db, "compute --year 2010-11 --state 27" + db}) {
+    const std::string failure = failure_of(words, folder);
+    ASSERT_TRUE(failure.empty()) << failure;
+  }
 
   const auto connection = open_database(folder / "c.db");
   for (const std::string library : {"cardcalc", "hamletview", "catalogview"}) {
