@@ -1,15 +1,18 @@
 // What each group of `palko compute` and each report card form reads, as docs/census.md lists it: on a small
-// sample census, emptying one table and computing again moves what a reader writes exactly when the page
-// marks the table for it. The census tables are those that the sample fills, but the ones that the group
-// writes anew.
+// sample census, emptying a table and computing again moves what a reader writes exactly when the page marks
+// the table for it. The census tables are those that the sample fills, but the ones that the group writes
+// anew.
+//
+// Each table that the page marks for one of the group's readers is emptied alone; the others are emptied all
+// at once, which must move nothing, and are halved until each one that moves a reader is named alone.
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
-#include <tuple>
 #include <vector>
 
+#include "platform/runtime/names.h"
 #include "platform/runtime/text.h"
 #include "tests/host/command.h"
 
@@ -17,9 +20,6 @@ namespace palko {
 namespace {
 
 using testing::IsEmpty;
-
-// The tables are shared out among this many tests, which ctest runs side by side.
-constexpr int kShares = 4;
 
 const std::map<std::string, std::vector<std::string>> kWrites = {
     {"card", {"DRC_05061"}},
@@ -91,7 +91,7 @@ Listed listed_on_page() {
   return listed;
 }
 
-class Reads : public Command, public testing::WithParamInterface<std::tuple<std::string, int>> {
+class Reads : public Command, public testing::WithParamInterface<std::string> {
  protected:
   // Big enough that every table that a reader reads moves what it writes.
   void SetUp() override { ASSERT_EQ(run("palko sample --db c.db --schools 60 --years 2"), 0) << output; }
@@ -144,40 +144,59 @@ class Reads : public Command, public testing::WithParamInterface<std::tuple<std:
 };
 
 TEST_P(Reads, ThePageListsEachTableThatMovesWhatItWrites) {
-  const auto& [group, share] = GetParam();
+  const std::string& group = GetParam();
   std::vector<Reader> readers;
   for (const Reader& reader : kReaders) {
     if (reader.group == group) readers.push_back(reader);
   }
-  const std::vector<std::string> tables = census_tables(group);
   ASSERT_EQ(
       run("cp c.db t.db && " + computing(readers, "base") + for_each(readers, "test -s base$i || echo $i")),
       0);
   ASSERT_EQ(output, "") << "these readers, by their number, wrote nothing";
 
-  Listed found;
-  const std::string trial = computing(readers, "r") + for_each(readers, "cmp -s base$i r$i || echo $i");
-  for (size_t t = share; t < tables.size(); t += kShares) {
-    for (const std::string& i :
-         lines_of("cp c.db t.db && sqlite3 t.db 'delete from " + tables[t] + "' || exit 1; " + trial)) {
-      if (!i.empty()) found[readers.at(std::stoul(i)).heading].insert(tables[t]);
-    }
+  Listed page = listed_on_page();
+  const std::vector<std::string> tables = census_tables(group);
+  std::vector<std::string> alone, together;
+  for (const std::string& table : tables) {
+    const bool marked = std::any_of(readers.begin(), readers.end(), [&](const Reader& reader) {
+      return page[reader.heading].contains(table);
+    });
+    (marked ? alone : together).push_back(table);
   }
 
-  Listed listed = listed_on_page();
+  // The readers, by their number, whose writing moves when `emptied` are empty.
+  const std::string trial = computing(readers, "r") + for_each(readers, "cmp -s base$i r$i || echo $i");
+  const auto moved = [&](const std::vector<std::string>& emptied) {
+    std::vector<std::string> numbers = lines_of(
+        "cp c.db t.db && sqlite3 t.db '" + listed(emptied, "delete from $;", " ") + "' || exit 1; " + trial);
+    std::erase(numbers, "");
+    return numbers;
+  };
+  Listed found;
+  const auto isolate = [&](auto& self, const std::vector<std::string>& emptied) -> void {
+    const std::vector<std::string> numbers = moved(emptied);
+    if (numbers.empty()) return;
+    if (emptied.size() == 1) {
+      for (const std::string& i : numbers) found[readers.at(std::stoul(i)).heading].insert(emptied.front());
+      return;
+    }
+    const auto half = emptied.begin() + emptied.size() / 2;
+    self(self, {emptied.begin(), half});
+    self(self, {half, emptied.end()});
+  };
+  for (const std::string& table : alone) isolate(isolate, {table});
+  if (!together.empty()) isolate(isolate, together);
+
   for (const Reader& reader : readers) {
     SCOPED_TRACE(reader.heading);
-    ASSERT_TRUE(listed.contains(reader.heading)) << "docs/census.md has no column for it";
+    ASSERT_TRUE(page.contains(reader.heading)) << "docs/census.md has no column for it";
     std::vector<std::string> unlisted, unfound, unknown;
-    for (size_t t = share; t < tables.size(); t += kShares) {
-      const bool moves = found[reader.heading].contains(tables[t]);
-      if (moves != listed[reader.heading].contains(tables[t]))
-        (moves ? unlisted : unfound).push_back(tables[t]);
+    for (const std::string& table : tables) {
+      const bool moves = found[reader.heading].contains(table);
+      if (moves != page[reader.heading].contains(table)) (moves ? unlisted : unfound).push_back(table);
     }
-    // One test of the group names them.
-    for (const std::string& table : listed[reader.heading]) {
-      if (share == 0 && std::find(tables.begin(), tables.end(), table) == tables.end())
-        unknown.push_back(table);
+    for (const std::string& table : page[reader.heading]) {
+      if (std::find(tables.begin(), tables.end(), table) == tables.end()) unknown.push_back(table);
     }
     EXPECT_THAT(unlisted, IsEmpty())
         << "emptying these moves what it writes, but docs/census.md doesn't list them";
@@ -187,14 +206,8 @@ TEST_P(Reads, ThePageListsEachTableThatMovesWhatItWrites) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, Reads,
-                         testing::Combine(testing::Values("card", "bands", "publication", "villages"),
-                                          testing::Range(0, kShares)),
-                         [](const auto& info) {
-                           return std::get<0>(info.param) + "_" +
-                                  std::to_string(std::get<1>(info.param) + 1) + "of" +
-                                  std::to_string(kShares);
-                         });
+INSTANTIATE_TEST_SUITE_P(Groups, Reads, testing::Values("card", "bands", "publication", "villages"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace palko
