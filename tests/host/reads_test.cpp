@@ -21,6 +21,7 @@ namespace {
 
 using testing::IsEmpty;
 
+// What each group writes anew, as docs/architecture.md has it.
 const std::map<std::string, std::vector<std::string>> kWrites = {
     {"card", {"DRC_05061"}},
     {"publication", {"SchData4Net_Incent", "Data4Net_RTE", "Data4Net_TxtBk"}},
@@ -94,7 +95,13 @@ Listed listed_on_page() {
 class Reads : public Command, public testing::WithParamInterface<std::string> {
  protected:
   // Big enough that every table that a reader reads moves what it writes.
-  void SetUp() override { ASSERT_EQ(run("palko sample --db c.db --schools 60 --years 2"), 0) << output; }
+  void SetUp() override {
+    ASSERT_EQ(run("palko sample --db c.db --schools 60 --years 2"), 0) << output;
+    district = lines_of(
+                   "sqlite3 c.db \"select substr(SchCd, 1, 4) from Palko_KeyVar where Ac_Year = '2010-11'"
+                   " group by 1 order by count(*) desc, 1 limit 1\"")
+                   .front();
+  }
 
   std::vector<std::string> lines_of(const std::string& line) {
     EXPECT_EQ(run(line), 0) << output;
@@ -114,14 +121,8 @@ class Reads : public Command, public testing::WithParamInterface<std::string> {
     return tables;
   }
 
-  // The shell that computes the group in t.db and leaves what each reader wrote in the files NAME0, NAME1,
-  // ...
+  // The shell that computes the group in t.db and leaves what each reader wrote in the files NAME0, NAME1...
   std::string computing(const std::vector<Reader>& readers, const std::string& name) {
-    const std::string district =
-        lines_of(
-            "sqlite3 c.db \"select substr(SchCd, 1, 4) from Palko_KeyVar where Ac_Year = '2010-11'"
-            " group by 1 order by count(*) desc, 1 limit 1\"")
-            .front();
     std::string script =
         "palko compute --db t.db --year 2010-11 --state 27 " + readers.front().group + " >/dev/null 2>&1; ";
     for (size_t i = 0; i < readers.size(); ++i) {
@@ -141,6 +142,8 @@ class Reads : public Command, public testing::WithParamInterface<std::string> {
   std::string for_each(const std::vector<Reader>& readers, const std::string& body) {
     return "for i in $(seq 0 " + std::to_string(readers.size() - 1) + "); do " + body + "; done";
   }
+
+  std::string district;  // the one with the most schools
 };
 
 TEST_P(Reads, ThePageListsEachTableThatMovesWhatItWrites) {
