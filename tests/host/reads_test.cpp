@@ -4,12 +4,14 @@
 // anew.
 //
 // Each table that the page marks for one of the group's readers is emptied alone; the others are emptied all
-// at once, which must move nothing, and are halved until each one that moves a reader is named alone.
+// at once, which must move nothing, and are halved until each one that moves a reader is named alone. The
+// tables that are emptied alone are shared out among the parts of a group, which ctest runs side by side.
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "platform/runtime/names.h"
@@ -20,6 +22,8 @@ namespace palko {
 namespace {
 
 using testing::IsEmpty;
+
+constexpr int kParts = 2;
 
 // What each group writes anew, as docs/architecture.md has it.
 const std::map<std::string, std::vector<std::string>> kWrites = {
@@ -92,7 +96,7 @@ Listed listed_on_page() {
   return listed;
 }
 
-class Reads : public Command, public testing::WithParamInterface<std::string> {
+class Reads : public Command, public testing::WithParamInterface<std::tuple<std::string, int>> {
  protected:
   // Big enough that every table that a reader reads moves what it writes.
   void SetUp() override {
@@ -147,7 +151,7 @@ class Reads : public Command, public testing::WithParamInterface<std::string> {
 };
 
 TEST_P(Reads, ThePageListsEachTableThatMovesWhatItWrites) {
-  const std::string& group = GetParam();
+  const auto& [group, part] = GetParam();
   std::vector<Reader> readers;
   for (const Reader& reader : kReaders) {
     if (reader.group == group) readers.push_back(reader);
@@ -159,13 +163,16 @@ TEST_P(Reads, ThePageListsEachTableThatMovesWhatItWrites) {
 
   Listed page = listed_on_page();
   const std::vector<std::string> tables = census_tables(group);
-  std::vector<std::string> alone, together;
+  std::vector<std::string> alone, together, tried;
   for (const std::string& table : tables) {
     const bool marked = std::any_of(readers.begin(), readers.end(), [&](const Reader& reader) {
       return page[reader.heading].contains(table);
     });
     (marked ? alone : together).push_back(table);
   }
+  // The first part empties the others, and names the tables that the page lists wrongly.
+  for (size_t t = part; t < alone.size(); t += kParts) tried.push_back(alone[t]);
+  if (part == 0) tried.insert(tried.end(), together.begin(), together.end());
 
   // The readers, by their number, whose writing moves when `emptied` are empty.
   const std::string trial = computing(readers, "r") + for_each(readers, "cmp -s base$i r$i || echo $i");
@@ -187,19 +194,20 @@ TEST_P(Reads, ThePageListsEachTableThatMovesWhatItWrites) {
     self(self, {emptied.begin(), half});
     self(self, {half, emptied.end()});
   };
-  for (const std::string& table : alone) isolate(isolate, {table});
-  if (!together.empty()) isolate(isolate, together);
+  for (size_t t = part; t < alone.size(); t += kParts) isolate(isolate, {alone[t]});
+  if (part == 0 && !together.empty()) isolate(isolate, together);
 
   for (const Reader& reader : readers) {
     SCOPED_TRACE(reader.heading);
     ASSERT_TRUE(page.contains(reader.heading)) << "docs/census.md has no column for it";
     std::vector<std::string> unlisted, unfound, unknown;
-    for (const std::string& table : tables) {
+    for (const std::string& table : tried) {
       const bool moves = found[reader.heading].contains(table);
       if (moves != page[reader.heading].contains(table)) (moves ? unlisted : unfound).push_back(table);
     }
     for (const std::string& table : page[reader.heading]) {
-      if (std::find(tables.begin(), tables.end(), table) == tables.end()) unknown.push_back(table);
+      if (part == 0 && std::find(tables.begin(), tables.end(), table) == tables.end())
+        unknown.push_back(table);
     }
     EXPECT_THAT(unlisted, IsEmpty())
         << "emptying these moves what it writes, but docs/census.md doesn't list them";
@@ -209,8 +217,13 @@ TEST_P(Reads, ThePageListsEachTableThatMovesWhatItWrites) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, Reads, testing::Values("card", "bands", "publication", "villages"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Groups, Reads,
+                         testing::Combine(testing::Values("card", "bands", "publication", "villages"),
+                                          testing::Range(0, kParts)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_part" +
+                                  std::to_string(std::get<1>(info.param) + 1);
+                         });
 
 }  // namespace
 }  // namespace palko
