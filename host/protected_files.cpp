@@ -12,42 +12,20 @@ constexpr std::pair<const char*, const char*> kCompanions[] = {
     {"-shm", "the database's shared memory"},
 };
 
-// The place that a name leads to, through every link and "..".
-fs::path resolved(const fs::path& file) {
-  std::error_code unknown;
-  fs::path place = fs::weakly_canonical(file, unknown);
-  return unknown ? fs::absolute(file, unknown).lexically_normal() : place;
-}
-
-// Either the same file now, or the same place, for a file that is yet to be made.
-bool same_file(const fs::path& a, const fs::path& b) {
-  std::error_code unknown;
-  return fs::equivalent(a, b, unknown) || resolved(a) == resolved(b);
-}
-
 }  // namespace
 
-ProtectedFiles::ProtectedFiles(const fs::path& database) {
-  add(database, "the database");
+KeptFiles protected_files(const fs::path& database) {
+  KeptFiles files;
+  files.add(database, "the database");
   for (const auto& [suffix, what] : kCompanions) {
-    add(database.string() + suffix, what);
-    add(resolved(database).string() + suffix, what);
+    files.add(database.string() + suffix, what);
+    files.add(landing_place(database).string() + suffix, what);
   }
-}
-
-std::optional<std::string> ProtectedFiles::find(const fs::path& file) const {
-  for (const auto& [kept, what] : files_) {
-    if (same_file(file, kept)) return what;
-  }
-  return std::nullopt;
-}
-
-void ProtectedFiles::add(const fs::path& file, std::string what) {
-  files_.emplace_back(file, std::move(what));
+  return files;
 }
 
 std::optional<std::string> export_refusal(const fs::path& base, const std::string& extension,
-                                          const ProtectedFiles& files) {
+                                          const KeptFiles& files) {
   if (base.empty()) return "the export needs a file name";
   const fs::path name = base.filename();
   // The extension alone would make a hidden file in that folder.

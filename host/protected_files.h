@@ -1,31 +1,21 @@
 // The files that a command must not write: its database with the files that SQLite keeps beside it, and what
-// the command has written already. A file is known by itself, not by its name, so a link to one of them, hard
-// or symbolic, is that file.
+// the command has written already (`KeptFiles`, which the platform's outputs consult too).
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "platform/runtime/kept_files.h"
 
 namespace palko {
 
-class ProtectedFiles {
- public:
-  explicit ProtectedFiles(const std::filesystem::path& database);
-
-  // What `file` is of them, such as "the database"; nothing when it is none of them.
-  std::optional<std::string> find(const std::filesystem::path& file) const;
-  void add(const std::filesystem::path& file, std::string what);
-
- private:
-  std::vector<std::pair<std::filesystem::path, std::string>> files_;
-};
+// The database, its journal, its log and its shared memory.
+KeptFiles protected_files(const std::filesystem::path& database);
 
 // Why an export may not go to `base` followed by `extension`: `base` names a folder, or the file is one of
 // `files`. Nothing when it may.
 std::optional<std::string> export_refusal(const std::filesystem::path& base, const std::string& extension,
-                                          const ProtectedFiles& files);
+                                          const KeptFiles& files);
 
 }  // namespace palko

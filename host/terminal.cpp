@@ -102,6 +102,11 @@ std::optional<std::string> Terminal::choose_save_path(const SaveRequest& request
       events.save_declined = true;
       return std::nullopt;
     }
+    // The file would be named by what stands before it.
+    if (path.find('\0') != std::string::npos) {
+      events.nul_in_path = true;
+      return std::nullopt;
+    }
     const std::string extension = appended_extension(request), file = path + extension;
     const auto refusal = protected_files ? export_refusal(path, extension, *protected_files) : std::nullopt;
     if (refusal) {

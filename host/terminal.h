@@ -26,10 +26,11 @@ class Terminal : public HostServices {
     bool error_shown = false;
     bool function_stopped = false;
     bool save_declined = false;  // no path was given when one was asked for
+    bool nul_in_path = false;    // the path that was given holds a NUL byte, and was declined
   } events;
 
   // The files that a path chosen for an export may not name; none are checked when it is null.
-  const ProtectedFiles* protected_files = nullptr;
+  const KeptFiles* protected_files = nullptr;
 
   void print(const std::string& line);
   // Prints the message that is held back to count its repeats.

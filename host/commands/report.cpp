@@ -45,8 +45,7 @@ std::optional<std::filesystem::path> pdf_file(const Options& options) {
 
 // Refuses, before anything is written, files that would replace the database or each other. The export's
 // file is checked here when it is given, and when it is asked for, by the terminal.
-ProtectedFiles checked_outputs(const Options& options) {
-  ProtectedFiles written(options.db);
+void check_outputs(const Options& options, KeptFiles written) {
   if (const auto pdf = pdf_file(options)) {
     if (const auto what = written.find(*pdf)) throw UsageError("the PDF would replace " + *what);
     written.add(*pdf, "the PDF");
@@ -56,7 +55,6 @@ ProtectedFiles checked_outputs(const Options& options) {
     if (const auto refusal = export_refusal(*options.export_to, extension, written))
       throw UsageError(*refusal);
   }
-  return written;
 }
 
 bool export_rows(const Report& report, const Options& options, Workspace& workspace) {
@@ -65,7 +63,9 @@ bool export_rows(const Report& report, const Options& options, Workspace& worksp
   const Outcome outcome = workspace.supervise("f_saveas", [&] {
     save_as(options.export_to.value_or("").c_str(), &report, options.export_to ? kSaveAtOnce : kAskForPath);
   });
-  if (workspace.terminal.events.save_declined) throw std::runtime_error("nothing was exported");
+  const Terminal::Events& events = workspace.terminal.events;
+  if (events.nul_in_path) throw UsageError("the export's file name holds a NUL byte");
+  if (events.save_declined) throw std::runtime_error("nothing was exported");
   return outcome == Outcome::Done;
 }
 
@@ -75,9 +75,12 @@ bool report_command(const Options& options) {
   const LibraryTraits& library = library_with_report(options);
   Report report = Report::open(library_file(std::string(library.name)), options.name);
   auto arguments = parse_report_arguments(report.definition(), options.words);
-  const ProtectedFiles outputs = checked_outputs(options);
+  KeptFiles outputs = protected_files(options.db);
+  check_outputs(options, outputs);
 
   Workspace workspace(options.db, options.yes);
+  // The outputs check again where each lands, as its name may lead elsewhere once the database is open.
+  host().kept_files = &outputs;
   workspace.terminal.protected_files = &outputs;
   if (report.definition().statement.empty()) report.insert_row(Row(report.definition().columns.size()));
   report.retrieve(connection(), std::move(arguments));
@@ -89,6 +92,7 @@ bool report_command(const Options& options) {
     const auto tell = [&](const std::string& why) { workspace.terminal.print("palko: " + why); };
     report::write_pdf(report::Pages(report, {.pictures = options.pictures, .left_out = tell}), *pdf,
                       workspace.terminal.progress("Pages"));
+    outputs.add(*pdf, "the PDF");
   }
   return !options.export_choice || export_rows(report, options, workspace);
 }

@@ -43,16 +43,11 @@ std::string cannot_create(const fs::path& file) { return "cannot create " + file
 // Why the last call that would have made a file failed.
 std::string why_not_made() { return errno == EEXIST ? "it already exists" : std::strerror(errno); }
 
-// Makes `file`, and names `shown` in every failure.
-std::unique_ptr<Connection> create_file(const fs::path& file, const fs::path& shown) {
-  std::FILE* made = std::fopen(file.c_str(), "wx");
-  if (!made) throw std::runtime_error(cannot_create(shown) + why_not_made());
-  std::fclose(made);
+// Marks the new file `made`, and names `shown` in every failure.
+std::unique_ptr<Connection> connect_new(const fs::path& made, const fs::path& shown) {
   try {
-    return mark_and_connect(open_file(file));
+    return mark_and_connect(open_file(made));
   } catch (const DatabaseError& error) {
-    std::error_code ignored;
-    fs::remove(file, ignored);
     throw std::runtime_error(cannot_create(shown) + error.what());
   }
 }
@@ -79,7 +74,16 @@ void rename_unless_taken(const std::string& from, const fs::path& to) {
 
 std::unique_ptr<Connection> create_database(const fs::path& file) {
   if (file == ":memory:") return mark_and_connect(sqlite::open(file));
-  return create_file(file, file);
+  std::FILE* made = std::fopen(file.c_str(), "wx");
+  if (!made) throw std::runtime_error(cannot_create(file) + why_not_made());
+  std::fclose(made);
+  try {
+    return connect_new(file, file);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    throw;
+  }
 }
 
 std::unique_ptr<Connection> open_database(const fs::path& file, Writing writing) {
@@ -97,39 +101,36 @@ std::unique_ptr<Connection> open_database(const fs::path& file, Writing writing)
   }
 }
 
-NewDatabase::NewDatabase(fs::path file)
-    : file_(std::move(file)),
-      draft_(file_.string() + ".draft" + std::to_string(::getpid())),
-      journal_(draft_ + "-journal") {
+NewDatabase::NewDatabase(fs::path file) : file_(std::move(file)) {
   // A link that leads nowhere is taken too: the database would be made where it leads.
   if (std::error_code absent; fs::exists(fs::symlink_status(file_, absent)))
     throw std::runtime_error(cannot_create(file_) + "it already exists");
   if (file_ == ":memory:") {
     connection_ = create_database(file_);
-    draft_.clear();
-  } else {
-    connection_ = create_file(draft_, file_);
+    return;
   }
+  try {
+    const fs::path folder = file_.parent_path();
+    draft_.emplace(folder.empty() ? "." : folder, 0666, "-journal");
+  } catch (const std::system_error& failure) {
+    throw std::runtime_error(cannot_create(file_) + std::strerror(failure.code().value()));
+  }
+  draft_->close();
+  connection_ = connect_new(draft_->path(), file_);
 }
 
-NewDatabase::~NewDatabase() {
-  connection_.reset();
-  if (!draft_.empty()) {
-    ::unlink(draft_.c_str());
-    ::unlink(journal_.c_str());
-  }
-}
+NewDatabase::~NewDatabase() { connection_.reset(); }
 
 void NewDatabase::complete() {
   connection_.reset();
-  if (draft_.empty()) return;
+  if (!draft_) return;
   try {
-    write_through(draft_);
-    rename_unless_taken(draft_, file_);
+    write_through(draft_->path());
+    rename_unless_taken(draft_->path(), file_);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(cannot_create(file_) + error.what());
   }
-  draft_.clear();
+  draft_->taken();
 }
 
 }  // namespace palko

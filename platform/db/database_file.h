@@ -25,7 +25,7 @@ enum class Writing { Shared, Alone };
 std::unique_ptr<Connection> open_database(const std::filesystem::path& file,
                                           Writing writing = Writing::Shared);
 
-// A database that is made under a draft name beside its path, and takes the path only once it is complete:
+// A database that is made as a draft beside its path (`Draft`), and takes the path only once it is complete:
 // an interrupted or failed one leaves nothing there. ":memory:" makes one without a file.
 class NewDatabase {
  public:
@@ -42,8 +42,7 @@ class NewDatabase {
 
  private:
   std::filesystem::path file_;
-  std::string draft_, journal_;
-  InterruptedDraft interrupted_draft_{draft_}, interrupted_journal_{journal_};
+  std::optional<Draft> draft_;  // with its journal; none at ":memory:"
   std::unique_ptr<Connection> connection_;
 };
 

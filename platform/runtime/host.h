@@ -12,6 +12,7 @@ namespace palko {
 
 class Application;
 class Connection;
+class KeptFiles;
 class Window;
 
 enum class Pointer { Normal = 0, Busy = 8 };
@@ -75,6 +76,7 @@ struct HostContext {
 
   HostServices* services = nullptr;
   Application* application = nullptr;
+  const KeptFiles* kept_files = nullptr;  // those that no output may replace
 };
 
 HostContext& host();

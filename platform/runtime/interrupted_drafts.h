@@ -1,26 +1,43 @@
-// Drafts that an interruption removes. A file that is being written goes under a draft name first; when the
-// user interrupts the command (SIGINT, SIGTERM or SIGHUP), the drafts are removed and the signal then ends
-// the process as it would have. A kill that can't be caught (SIGKILL, a power cut) still leaves a draft
-// behind, but never a partial file under the final name.
+// Drafts: files that are being made under a name of their own, beside the name that each will take once it is
+// whole. When the command is interrupted or ended by a signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGPIPE),
+// the drafts are removed and the signal then ends the process as it would have. A kill that can't be caught
+// (SIGKILL, a power cut) still leaves a draft behind, but never a partial file under the final name, and a
+// draft that is left behind never stands in the way of a later one.
 #pragma once
 
+#include <sys/types.h>
+
+#include <filesystem>
 #include <string>
 
 namespace palko {
 
-// Removed on an interruption while this lives. The first one sets the handlers of the three signals, where
-// the program had left them at their defaults.
-class InterruptedDraft {
+class Draft {
  public:
-  explicit InterruptedDraft(std::string path);
-  InterruptedDraft(const InterruptedDraft&) = delete;
-  InterruptedDraft& operator=(const InterruptedDraft&) = delete;
-  // The file is left where it is: it has been removed, or has taken its final name.
-  ~InterruptedDraft();
+  // Makes a new file in `folder`, named ".palko-" and eight random letters and digits, open for writing, and
+  // when `companion` is given an empty file beside it of the same name followed by `companion`: the journal
+  // that SQLite keeps beside a database would otherwise be one that another run left, taken for this one's.
+  // Each is made only where no file has the name, and the set is made again under another name while one is
+  // taken. No interruption comes between making the files and listing them for removal. The first draft sets
+  // the handlers of the signals that the program had left at their defaults. Throws std::system_error with
+  // the cause, and then has made no file.
+  Draft(const std::filesystem::path& folder, mode_t mode, const char* companion = nullptr);
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+  // Removes the files, unless the draft has taken its name.
+  ~Draft();
+
+  const std::string& path() const { return path_; }
+  // Open for writing until `close`.
+  int descriptor() const { return descriptor_; }
+  void close();
+  // The draft has taken its final name: its companion is removed, and nothing else is.
+  void taken();
 
  private:
-  std::string path_;
-  int slot_ = -1;  // -1 when every slot was taken
+  std::string path_, companion_;
+  int descriptor_ = -1;
+  int slots_[2] = {-1, -1};  // where the names are listed; -1 when every slot was taken
 };
 
 }  // namespace palko

@@ -1,6 +1,5 @@
 #include "platform/runtime/output_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,31 +8,30 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/runtime/host.h"
+#include "platform/runtime/kept_files.h"
+
 namespace palko {
 
-OutputFile::OutputFile(std::filesystem::path target) : target_(std::move(target)) {
-  if (std::error_code unknown; std::filesystem::exists(target_, unknown)) {
-    // Renaming would replace a link or a device, and get round a file's write protection.
-    target_ = std::filesystem::canonical(target_);
-    if (!std::filesystem::is_regular_file(target_)) {
-      throw std::runtime_error("cannot write " + target_.string() + ": not a regular file");
+OutputFile::OutputFile(std::filesystem::path target)
+    : target_(std::move(target)), place_(landing_place(target_)), shown_(target_) {
+  refuse_kept("it would replace ");
+  // Renaming onto the place, and not onto the name, keeps a link and gets round no write protection.
+  if (struct stat replaced{}; ::stat(place_.c_str(), &replaced) == 0) {
+    shown_ = place_;
+    if (!S_ISREG(replaced.st_mode)) {
+      throw std::runtime_error("cannot write " + shown_.string() + ": not a regular file");
     }
-    if (::access(target_.c_str(), W_OK) != 0) fail();
-    struct stat replaced {};
-    if (::stat(target_.c_str(), &replaced) != 0) fail();
+    if (::access(place_.c_str(), W_OK) != 0) fail();
     // The draft is never readable by more than the file it replaces, even while it is being written.
-    permissions_ = replaced.st_mode & 07777;
+    permissions_ = replaced.st_mode & 0777;
   }
-  draft_ = target_.string() + ".draft" + std::to_string(::getpid());
-  descriptor_ = ::open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions_.value_or(0666));
-  if (descriptor_ < 0) fail();
-  interrupted_.emplace(draft_);
-}
-
-OutputFile::~OutputFile() {
-  ::close(descriptor_);
-  if (!draft_.empty()) ::unlink(draft_.c_str());
-  interrupted_.reset();
+  try {
+    draft_.emplace(place_.parent_path(), permissions_.value_or(0666));
+  } catch (const std::system_error& failure) {
+    errno = failure.code().value();
+    fail();
+  }
 }
 
 void OutputFile::write(std::string_view bytes) {
@@ -44,23 +42,36 @@ void OutputFile::write(std::string_view bytes) {
 
 void OutputFile::commit() {
   flush();
-  if (permissions_ && ::fchmod(descriptor_, *permissions_) != 0) fail();
-  if (::fsync(descriptor_) != 0 || std::rename(draft_.c_str(), target_.c_str()) != 0) fail();
-  interrupted_.reset();
-  draft_.clear();
+  if (permissions_ && ::fchmod(draft_->descriptor(), *permissions_) != 0) fail();
+  if (::fsync(draft_->descriptor()) != 0) fail();
+  // A descriptor opened meanwhile, or a link made, may have led the name elsewhere.
+  refuse_kept("it now leads to ");
+  if (std::rename(draft_->path().c_str(), place_.c_str()) != 0) fail();
+  draft_->taken();
 }
 
 void OutputFile::flush() {
   for (std::string_view rest = buffer_; !rest.empty();) {
-    const ssize_t written = ::write(descriptor_, rest.data(), rest.size());
+    const ssize_t written = ::write(draft_->descriptor(), rest.data(), rest.size());
     if (written < 0 && errno != EINTR) fail();
     if (written > 0) rest.remove_prefix(written);
   }
   buffer_.clear();
 }
 
+void OutputFile::refuse_kept(const char* why) const {
+  const KeptFiles* kept = host().kept_files;
+  if (!kept) return;
+  for (const std::filesystem::path& name : {target_, place_}) {
+    if (const auto what = kept->find(name)) {
+      throw std::runtime_error("cannot write " + target_.string() + ": " + why + *what +
+                               (draft_ ? ", which is left as it was" : ""));
+    }
+  }
+}
+
 void OutputFile::fail() const {
-  throw std::runtime_error("cannot write " + target_.string() + ": " + std::strerror(errno));
+  throw std::runtime_error("cannot write " + shown_.string() + ": " + std::strerror(errno));
 }
 
 }  // namespace palko

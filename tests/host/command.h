@@ -1,12 +1,17 @@
 // The `palko` command as a user runs it, in a scratch folder that holds a small made-up census.
 #pragma once
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/scratch_folder.h"
 
@@ -28,6 +33,35 @@ class Command : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // Starts palko in the scratch folder with the signals at their defaults, as a terminal starts it, writing
+  // to `output`, once `prepare` has run in the process that palko then is.
+  pid_t start(
+      std::vector<std::string> words, const std::function<void()>& prepare = [] {}) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    std::vector<char*> argv{const_cast<char*>("palko")};
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    for (const int reset : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(reset, SIG_DFL);
+    const int written = ::open((folder / "output").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (::chdir(folder.path().c_str()) == 0 && ::dup2(written, 1) == 1 && ::dup2(written, 2) == 2) {
+      ::close(written);
+      prepare();
+      ::execv(PALKO_BUILD_DIR "/bin/palko", argv.data());
+    }
+    ::_exit(127);
+  }
+
+  // Its exit status, or 128 and the signal that ended it; `output` is then what it printed.
+  int finished(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::ostringstream text;
+    text << std::ifstream(folder / "output").rdbuf();
+    output = text.str();
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+  }
+
   std::string plain_sql(const std::string& script) {
     std::ofstream(folder / "script.sql") << script;
     EXPECT_EQ(run("sqlite3 -bail c.db <script.sql"), 0) << output;
@@ -35,6 +69,8 @@ class Command : public testing::Test {
   }
 
   const std::string compute = "palko compute --db c.db --year 2010-11 --state 27 --yes ";
+  // A shell line that fails when a draft is left in the folder.
+  const std::string no_draft = "! ls -A | grep '^\\.palko-'";
   ScratchFolder folder;
   std::string output;
 };

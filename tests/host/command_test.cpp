@@ -56,26 +56,36 @@ TEST_F(Command, RefusesBadInputInOneLineAndTouchesNoFile) {
       << output;
 }
 
-// By its name, through a symbolic or a hard link, and when it is asked for.
+// By its name, through a symbolic or a hard link, and when it is asked for, where a NUL would cut the name.
 TEST_F(Command, RefusesAnExportOntoTheDatabase) {
-  ASSERT_EQ(
-      run("mv c.db census.CSV && cp census.CSV before && ln -s census.CSV soft.CSV && ln census.CSV hard.CSV && echo census >typed"),
-      0);
+  ASSERT_EQ(run("mv c.db census.CSV && cp census.CSV before && ln -s census.CSV soft.CSV && "
+                "ln census.CSV hard.CSV && echo census >typed && printf 'census\\0x\\n' >nul"),
+            0);
   const std::string report = "palko report --db census.CSV dw_rep_schwithwater_dst TYear=2010-11 --export 1 ";
-  for (const char* to : {"--to census", "--to soft", "--to hard", "<typed"}) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"--to census", 2, "palko: the export would replace the database\n"},
+      {"--to soft", 2, "palko: the export would replace the database\n"},
+      {"--to hard", 2, "palko: the export would replace the database\n"},
+      {"<typed", 1, "palko: the export would replace the database\n"},
+      {"<nul", 2, "palko: the export's file name holds a NUL byte\n"},
+  };
+  for (const auto& [to, status, refusal] : cases) {
     SCOPED_TRACE(to);
-    EXPECT_NE(run(report + to), 0);
-    EXPECT_THAT(output, HasSubstr("palko: the export would replace the database\n"));
+    EXPECT_EQ(run(report + to), status);
+    EXPECT_THAT(output, HasSubstr(refusal));
     EXPECT_EQ(run("cmp census.CSV before"), 0) << output;
   }
 }
 
-TEST_F(Command, ReplacesAFileWithOneOfTheSameMode) {
+// The special bits are not the permissions: a PDF is no program that runs as its owner.
+TEST_F(Command, ReplacesAFileWithOneOfTheSamePermissions) {
   const std::string report = "palko report --db c.db dw_rep_schwithwater_dst TYear=2010-11 ";
-  ASSERT_EQ(run("touch p.pdf e.CSV && chmod 600 p.pdf && chmod 640 e.CSV"), 0);
-  ASSERT_EQ(run(report + "--pdf p.pdf && " + report + "--export 2 --to e"), 0) << output;
-  EXPECT_EQ(run("stat -c '%n %a' p.pdf e.CSV && test -s p.pdf && test -s e.CSV"), 0) << output;
-  EXPECT_EQ(output, "p.pdf 600\ne.CSV 640\n");
+  ASSERT_EQ(run("touch p.pdf e.CSV s.pdf && chmod 600 p.pdf && chmod 640 e.CSV && chmod 6755 s.pdf"), 0);
+  ASSERT_EQ(run(report + "--pdf p.pdf && " + report + "--export 2 --to e && " + report + "--pdf s.pdf"), 0)
+      << output;
+  EXPECT_EQ(run("stat -c '%n %a' p.pdf e.CSV s.pdf && test -s p.pdf && test -s e.CSV && test -s s.pdf"), 0)
+      << output;
+  EXPECT_EQ(output, "p.pdf 600\ne.CSV 640\ns.pdf 755\n");
 }
 
 // A pipe in its place would never give a picture, nor let the report end.
@@ -197,7 +207,7 @@ TEST_F(Command, PrintsAndExportsAReport) {
       << output;
 
   EXPECT_EQ(run("cp dw_rep_schwithwater_dst.pdf before; ulimit -f 2; " + report), 1);
-  EXPECT_EQ(run("cmp dw_rep_schwithwater_dst.pdf before && ! ls *.draft*"), 0) << output;
+  EXPECT_EQ(run("cmp dw_rep_schwithwater_dst.pdf before && " + no_draft), 0) << output;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // lost.
 #include "tests/host/command.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,56 +24,67 @@ class Faults : public Command {
   std::string contents() { return plain_sql(".sha3sum"); }
   std::string integrity() { return plain_sql("pragma integrity_check"); }
 
-  // Runs palko with the signals at their defaults, as a terminal starts it, and sends it `signal` as soon as
-  // a file whose name begins with `draft` appears. Returns the signal that ended it, or 0 if none did.
-  int interrupted(std::vector<std::string> words, const std::string& draft, int sent) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      std::vector<char*> argv{const_cast<char*>("palko")};
-      for (std::string& word : words) argv.push_back(word.data());
-      argv.push_back(nullptr);
-      for (const int reset : {SIGINT, SIGTERM, SIGHUP}) std::signal(reset, SIG_DFL);
-      if (::chdir(folder.path().c_str()) == 0) ::execv(PALKO_BUILD_DIR "/bin/palko", argv.data());
-      ::_exit(127);
-    }
+  // Runs palko and sends it `sent` as soon as a draft appears. Returns the signal that ended it, or 0 if
+  // none did.
+  int interrupted(const std::vector<std::string>& words, int sent) {
+    // A quit would leave a core file.
+    const pid_t child = start(words, [] {
+      const rlimit none{0, 0};
+      ::setrlimit(RLIMIT_CORE, &none);
+    });
     const auto seen = [&] {
       for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        if (entry.path().filename().string().starts_with(draft)) return true;
+        if (entry.path().filename().string().starts_with(".palko-")) return true;
       }
       return false;
     };
-    int status = 0;
     while (!seen()) {
-      if (::waitpid(child, &status, WNOHANG) == child) {
-        ADD_FAILURE() << "palko " << words.front() << " ended before its draft " << draft << " was seen";
+      if (int status = 0; ::waitpid(child, &status, WNOHANG) == child) {
+        ADD_FAILURE() << "palko " << words.front() << " ended before its draft was seen";
         return 0;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ::kill(child, sent);
-    ::waitpid(child, &status, 0);
-    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    const int status = finished(child);
+    return status > 128 ? status - 128 : 0;
   }
 };
 
 TEST_F(Faults, AnInterruptionLeavesNoDraftAndNoHalfFile) {
   const std::vector<std::string> sample = {"sample", "--db", "big.db", "--schools", "3000"};
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
     SCOPED_TRACE(signal);
-    EXPECT_EQ(interrupted(sample, "big.db.draft", signal), signal);
-    EXPECT_EQ(run("! ls big.db*"), 0) << output;
+    EXPECT_EQ(interrupted(sample, signal), signal);
+    EXPECT_EQ(run("! ls big.db* && " + no_draft), 0) << output;
   }
   // A kill that can't be caught leaves its draft, but nothing at the path, which a new sample then takes.
-  EXPECT_EQ(interrupted(sample, "big.db.draft", SIGKILL), SIGKILL);
-  ASSERT_EQ(run("! ls big.db && palko sample --db big.db --schools 3000 && rm big.db.draft*"), 0) << output;
+  EXPECT_EQ(interrupted(sample, SIGKILL), SIGKILL);
+  ASSERT_EQ(run("! ls big.db && palko sample --db big.db --schools 3000 && rm .palko-*"), 0) << output;
 
   const std::string list = "palko report --db big.db dw_rep_schoollist_dst TYear=2010-11 --pdf list.pdf";
   ASSERT_EQ(run(list + " && cp list.pdf before.pdf"), 0) << output;
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGQUIT, SIGPIPE}) {
     SCOPED_TRACE(signal);
-    EXPECT_EQ(interrupted(split(list.substr(6), ' '), "list.pdf.draft", signal), signal);
-    EXPECT_EQ(run("cmp list.pdf before.pdf && ! ls *.draft*"), 0) << output;
+    EXPECT_EQ(interrupted(split(list.substr(6), ' '), signal), signal);
+    EXPECT_EQ(run("cmp list.pdf before.pdf && " + no_draft), 0) << output;
   }
+}
+
+// A message that is printed while the PDF is drawn meets the closed pipe.
+TEST_F(Faults, AClosedPipeLeavesNoDraft) {
+  ASSERT_EQ(run("mkdir pictures && mkfifo pictures/palko2010_repheader_wide.BMP"), 0);
+  const pid_t child = start(split("report --db c.db dw_srep_enrtch_summary_dst TYear=2010-11 --pdf p.pdf "
+                                  "--pictures pictures",
+                                  ' '),
+                            [] {
+                              int ends[2];
+                              if (::pipe(ends) != 0) ::_exit(126);
+                              ::close(ends[0]);
+                              ::dup2(ends[1], 2);
+                            });
+  EXPECT_EQ(finished(child), 128 + SIGPIPE);
+  EXPECT_EQ(run("! ls p.pdf && " + no_draft), 0) << output;
 }
 
 TEST_F(Faults, AKilledComputationLeavesAWholeDatabaseThatComputesAsIfUndisturbed) {

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "platform/runtime/application.h"
+#include "platform/runtime/host.h"
+#include "platform/runtime/kept_files.h"
 #include "platform/runtime/names.h"
 #include "platform/runtime/output_file.h"
 #include "platform/runtime/text.h"
@@ -50,6 +52,28 @@ TEST(OutputFile, LeavesTheOldFileWholeUntilItIsCommitted) {
   file.write("new");
   file.commit();
   EXPECT_EQ(content(), "new");
+}
+
+// A link made, or a descriptor opened, while the file was being written.
+TEST(OutputFile, ReplacesNothingWhenItsNameHasComeToLeadToAKeptFile) {
+  const ScratchFolder folder;
+  std::ofstream(folder / "census") << "kept";
+  KeptFiles kept;
+  kept.add(folder / "census", "the census");
+  host().kept_files = &kept;
+  {
+    OutputFile file(folder / "out");
+    file.write("new");
+    std::filesystem::create_symlink("census", folder / "out");
+    EXPECT_THAT([&] { file.commit(); }, testing::ThrowsMessage<std::runtime_error>(
+                                            "cannot write " + (folder / "out").string() +
+                                            ": it now leads to the census, which is left as it was"));
+  }
+  host().kept_files = nullptr;
+  std::string word;
+  std::ifstream(folder / "census") >> word;
+  EXPECT_EQ(word, "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
 TEST(Application, StopsAtTheFirstObjectThatCannotBeCreated) {
