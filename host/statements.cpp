@@ -1,11 +1,13 @@
 #include "host/statements.h"
 
+#include "platform/db/driver.h"
+
 namespace palko {
 
 void require(Connection& db, bool succeeded) {
   if (succeeded) return;
   db.failure_reported();
-  throw std::runtime_error(db.sql_error_text);
+  throw DatabaseError(db.sql_error_text);
 }
 
 std::vector<Row> select_rows(Connection& db, std::string_view select, const Row& inputs) {

@@ -1,4 +1,5 @@
-// The host's own statements. Unlike the libraries', each throws std::runtime_error when it fails.
+// The host's own statements. Unlike the libraries', each throws DatabaseError (a std::runtime_error) when it
+// fails.
 #pragma once
 
 #include <string>

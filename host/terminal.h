@@ -32,6 +32,9 @@ class Terminal : public HostServices {
   // The files that a path chosen for an export may not name; none are checked when it is null.
   const KeptFiles* protected_files = nullptr;
 
+  // Whether questions are asked, and paths, rather than read from what standard input holds.
+  bool interactive() const { return interactive_; }
+
   void print(const std::string& line);
   // Prints the message that is held back to count its repeats.
   void flush();

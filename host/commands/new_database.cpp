@@ -3,15 +3,20 @@
 #include "host/schema/schema.h"
 #include "host/terminal.h"
 #include "platform/db/database_file.h"
+#include "platform/db/driver.h"
 
 namespace palko {
 namespace {
 
-// A database that could not be finished leaves nothing behind.
+// A database that could not be finished leaves nothing behind, and a failure of the database names it.
 bool make_database(const std::filesystem::path& file, const std::function<void(Connection&)>& fill) {
   NewDatabase database(file);
-  create_schema(database.connection());
-  fill(database.connection());
+  try {
+    create_schema(database.connection());
+    fill(database.connection());
+  } catch (const DatabaseError& failure) {
+    throw std::runtime_error("cannot create " + file.string() + ": " + failure.what());
+  }
   database.complete();
   return true;
 }

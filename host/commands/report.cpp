@@ -47,6 +47,7 @@ std::optional<std::filesystem::path> pdf_file(const Options& options) {
 // file is checked here when it is given, and when it is asked for, by the terminal.
 void check_outputs(const Options& options, KeptFiles written) {
   if (const auto pdf = pdf_file(options)) {
+    if (pdf->empty()) throw UsageError("the PDF needs a file name");
     if (const auto what = written.find(*pdf)) throw UsageError("the PDF would replace " + *what);
     written.add(*pdf, "the PDF");
   }
@@ -65,7 +66,11 @@ bool export_rows(const Report& report, const Options& options, Workspace& worksp
   });
   const Terminal::Events& events = workspace.terminal.events;
   if (events.nul_in_path) throw UsageError("the export's file name holds a NUL byte");
-  if (events.save_declined) throw std::runtime_error("nothing was exported");
+  if (events.save_declined) {
+    throw std::runtime_error(workspace.terminal.interactive()
+                                 ? "nothing was exported"
+                                 : "nothing was exported: give the file with --to NAME");
+  }
   return outcome == Outcome::Done;
 }
 

@@ -90,6 +90,9 @@ std::unique_ptr<Connection> open_database(const fs::path& file, Writing writing)
   try {
     std::error_code ignored;
     if (fs::is_directory(file, ignored)) throw DatabaseError("it is a folder");
+    // Looked at without being opened, so that a pipe is never waited on.
+    if (fs::exists(file, ignored) && !fs::is_regular_file(file, ignored))
+      throw DatabaseError("it is not a regular file");
     if (!fs::is_regular_file(file, ignored)) throw DatabaseError("no such file");
     sqlite::WriterLock writers = writing == Writing::Alone ? sqlite::WriterLock(file) : sqlite::WriterLock();
     sqlite::Database database = open_file(file);
@@ -102,6 +105,8 @@ std::unique_ptr<Connection> open_database(const fs::path& file, Writing writing)
 }
 
 NewDatabase::NewDatabase(fs::path file) : file_(std::move(file)) {
+  if (std::error_code unknown; fs::is_directory(file_, unknown))
+    throw std::runtime_error(cannot_create(file_) + "it is a folder");
   // A link that leads nowhere is taken too: the database would be made where it leads.
   if (std::error_code absent; fs::exists(fs::symlink_status(file_, absent)))
     throw std::runtime_error(cannot_create(file_) + "it already exists");

@@ -20,8 +20,8 @@ std::unique_ptr<Connection> create_database(const std::filesystem::path& file);
 // for as long as it is open.
 enum class Writing { Shared, Alone };
 
-// Refuses a missing, foreign or damaged file, and one that stays locked beyond a short wait. `Alone` refuses
-// at once a file that another such connection holds.
+// Refuses a missing, foreign or damaged file, anything but a regular file (without opening it), and one that
+// stays locked beyond a short wait. `Alone` refuses at once a file that another such connection holds.
 std::unique_ptr<Connection> open_database(const std::filesystem::path& file,
                                           Writing writing = Writing::Shared);
 
@@ -29,7 +29,7 @@ std::unique_ptr<Connection> open_database(const std::filesystem::path& file,
 // an interrupted or failed one leaves nothing there. ":memory:" makes one without a file.
 class NewDatabase {
  public:
-  // Refuses a path that exists.
+  // Refuses a path that exists, and says so of a folder.
   explicit NewDatabase(std::filesystem::path file);
   NewDatabase(const NewDatabase&) = delete;
   NewDatabase& operator=(const NewDatabase&) = delete;

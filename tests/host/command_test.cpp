@@ -11,7 +11,7 @@ using testing::Not;
 
 TEST_F(Command, RefusesBadInputInOneLineAndTouchesNoFile) {
   ASSERT_EQ(run("cp c.db before; echo text >text.db; sqlite3 other.db 'create table t(a)';"
-                "head -c 50000 c.db >cut.db; mkdir folder; echo >empty"),
+                "head -c 50000 c.db >cut.db; mkdir folder; echo >empty; mkfifo fifo"),
             0);
   const std::tuple<const char*, int, const char*> cases[] = {
       {"init --db c.db", 1, "c.db"},
@@ -34,6 +34,11 @@ TEST_F(Command, RefusesBadInputInOneLineAndTouchesNoFile) {
       {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --pdf nowhere/a.pdf", 1, "nowhere"},
       {"bogus --db c.db", 2, "no command 'bogus'"},
       {"call --db folder f_p_ger 2010-11", 1, "folder: it is a folder"},
+      {"init --db folder", 1, "cannot create folder: it is a folder"},
+      {"sample --db folder", 1, "cannot create folder: it is a folder"},
+      {"call --db fifo f_p_ger 2010-11", 1, "cannot open fifo: it is not a regular file"},
+      {"report --db /dev/null dw_rep_schwithwater_dst TYear=2010-11", 1,
+       "cannot open /dev/null: it is not a regular file"},
       {"compute --db c.db --year 2015-16 --state 27", 1, "the census has no schools in 2015-16"},
       {"compute --db c.db --year 2010-11 --state 28 bands", 1, "no schools of state 28 in 2010-11"},
       {"--help >/dev/full", 1, "cannot write to standard output"},
@@ -42,9 +47,12 @@ TEST_F(Command, RefusesBadInputInOneLineAndTouchesNoFile) {
       {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --pdf a.CSV --export 2 --to a", 2,
        "export would replace the PDF"},
       {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 2 --to ''", 2, "needs a file name"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --pdf ''", 2, "the PDF needs a file name"},
       {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 2 --to folder/", 2, "folder folder/"},
-      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 2", 1, "nothing was exported"},
-      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 2 <empty", 1, "nothing was exported"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 2", 1,
+       "palko: nothing was exported: give the file with --to NAME\n"},
+      {"report --db c.db dw_rep_schwithwater_dst TYear=2010-11 --export 2 <empty", 1,
+       "palko: nothing was exported: give the file with --to NAME\n"},
   };
   for (const auto& [arguments, status, cause] : cases) {
     SCOPED_TRACE(arguments);

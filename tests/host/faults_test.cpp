@@ -150,6 +150,20 @@ TEST_F(Faults, AFullDiskFailsTheComputationAndTheExportAndLosesNothing) {
   EXPECT_EQ(run("cmp list.CSV old.CSV && test $(ls | grep -c CSV) = 3"), 0) << output;
 }
 
+// Beyond a file size limit, and on a file system of its own where one can be mounted.
+TEST_F(Faults, ANewCensusWithoutRoomNamesItsFileAndLeavesNothing) {
+  EXPECT_EQ(run("ulimit -f 100; palko sample --db full.db"), 1);
+  EXPECT_EQ(output, "palko: cannot create full.db: disk I/O error\n");
+  EXPECT_EQ(run("! ls full.db* && " + no_draft), 0) << output;
+
+  const int status =
+      run("mkdir small && unshare -m sh -c 'mount -t tmpfs -o size=1m tmpfs small || exit 77;"
+          "palko sample --db small/c.db; status=$?; ls -A small; exit $status'");
+  if (status == 77) GTEST_SKIP() << "no file system can be mounted here: " << output;
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(output, "palko: cannot create small/c.db: database or disk is full\n");
+}
+
 TEST_F(Faults, ALockHeldByAnotherProcessIsAClearError) {
   // Another program takes the lock and says so, and holds it until it is told to let go, which is when the
   // command has given up.
