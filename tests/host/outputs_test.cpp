@@ -7,8 +7,6 @@
 namespace palko {
 namespace {
 
-using testing::HasSubstr;
-
 class Outputs : public Command {
  protected:
   const std::string report = "palko report --db c.db dw_rep_schwithwater_dst TYear=2010-11 ";
