@@ -54,6 +54,29 @@ TEST(OutputFile, LeavesTheOldFileWholeUntilItIsCommitted) {
   EXPECT_EQ(content(), "new");
 }
 
+TEST(LandingPlace, FollowsEveryLinkEvenToAFileNotYetMade) {
+  namespace fs = std::filesystem;
+  const ScratchFolder folder;
+  const fs::path real = fs::canonical(folder.path());
+  fs::create_directory(real / "dir");
+  fs::create_directory_symlink("dir", real / "folder link");
+  fs::create_symlink("dir/later", real / "dangling");
+  fs::create_symlink("../dangling", real / "dir/chain");
+  fs::create_symlink(real / "dir/made", real / "absolute");
+  fs::create_symlink("loop", real / "loop");
+  const std::pair<const char*, const char*> cases[] = {
+      {"plain", "plain"},
+      {"folder link/x", "dir/x"},
+      {"dangling", "dir/later"},
+      {"dir/chain", "dir/later"},
+      {"folder link/../plain", "plain"},
+      {"absolute", "dir/made"},
+      {"dir/", "dir"},
+      {"loop", "loop"},
+  };
+  for (const auto& [name, place] : cases) EXPECT_EQ(landing_place(real / name), real / place) << name;
+}
+
 // A link made, or a descriptor opened, while the file was being written.
 TEST(OutputFile, ReplacesNothingWhenItsNameHasComeToLeadToAKeptFile) {
   const ScratchFolder folder;
