@@ -71,6 +71,19 @@ TEST_F(Faults, AnInterruptionLeavesNoDraftAndNoHalfFile) {
   }
 }
 
+// In a container every run has the same process number; here palko is process 2 of a namespace of its own.
+TEST_F(Faults, ADraftThatAKilledRunLeftStandsInNoLaterRunsWay) {
+  if (run("unshare --pid --fork true") != 0)
+    GTEST_SKIP() << "no process namespace can be made here: " << output;
+  ASSERT_EQ(
+      run("unshare --pid --fork sh -c 'palko sample --db new.db --schools 3000 & "
+          "until ls -A | grep -q \"^\\.palko-\"; do sleep 0.01; done; kill -9 $!; wait $!; test $? = 137'"),
+      0)
+      << output;
+  EXPECT_EQ(run("unshare --pid --fork sh -c 'palko sample --db new.db --schools 50; exit $?'"), 0) << output;
+  EXPECT_EQ(run("test -s new.db && ls -A | grep -c '^\\.palko-' | grep -qv '^0$'"), 0) << output;
+}
+
 // A message that is printed while the PDF is drawn meets the closed pipe.
 TEST_F(Faults, AClosedPipeLeavesNoDraft) {
   ASSERT_EQ(run("mkdir pictures && mkfifo pictures/palko2010_repheader_wide.BMP"), 0);
