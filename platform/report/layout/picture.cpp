@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <variant>
 
 #include "platform/runtime/text.h"
@@ -20,6 +22,73 @@ namespace palko::report {
 namespace {
 
 using Bytes = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
+
+// At most some hundreds of MiB for the pixels, however large the picture claims to be.
+constexpr int kLongestSide = 16'384;
+constexpr long long kMostPixels = 64'000'000;
+
+// How the files of the formats that are printed begin. Their decoding takes one pass over the pixels, and
+// stops or runs out of bytes where the file ends; a decoder of another format may run for ever on a cut file.
+constexpr std::string_view kSignatures[] = {"BM", "\x89PNG\r\n\x1a\n", "\xFF\xD8"};
+
+// The file as the decoder reads it. The decoder reads ahead in blocks and asks for the next one only when it
+// needs a byte more, so a read that finds nothing left means that the file is shorter than its header says:
+// a BMP's decoder would give the missing pixels as black.
+struct Source {
+  std::FILE* stream;
+  bool ran_out = false;
+};
+
+int read_bytes(void* source, char* data, int size) {
+  auto& [stream, ran_out] = *static_cast<Source*>(source);
+  const size_t count = std::fread(data, 1, size, stream);
+  if (count == 0 && size > 0) ran_out = true;
+  return static_cast<int>(count);
+}
+
+void skip_bytes(void* source, int count) {
+  std::FILE* stream = static_cast<Source*>(source)->stream;
+  std::fseek(stream, count, SEEK_CUR);
+  // The seek clears the end of file, by which the decoder stops; reading a byte sets it again.
+  if (const int next = std::fgetc(stream); next != EOF) std::ungetc(next, stream);
+}
+
+int at_end(void* source) {
+  std::FILE* stream = static_cast<Source*>(source)->stream;
+  return std::feof(stream) || std::ferror(stream);
+}
+
+constexpr stbi_io_callbacks kFromSource{read_bytes, skip_bytes, at_end};
+
+// Why the picture of `source` is not printed, if it is not; else its size is in `picture`. Only the header
+// is read.
+std::optional<std::string> judged(Source& source, Picture& picture) {
+  char head[8];
+  const std::string_view start(head, std::fread(head, 1, sizeof head, source.stream));
+  std::rewind(source.stream);
+  const bool is_printed = std::ranges::any_of(
+      kSignatures, [&](std::string_view signature) { return start.starts_with(signature); });
+  const bool is_picture =
+      stbi_info_from_callbacks(&kFromSource, &source, &picture.width, &picture.height, nullptr);
+  std::rewind(source.stream);
+  if (!is_picture) return "it holds no picture";
+  if (!is_printed) return "it is not a BMP, PNG or JPEG picture";
+  if (picture.width > kLongestSide || picture.height > kLongestSide ||
+      1LL * picture.width * picture.height > kMostPixels) {
+    return "it is too large";
+  }
+  return std::nullopt;
+}
+
+std::variant<Bytes, std::string> decoded(Source& source, Picture& picture) {
+  if (auto why = judged(source, picture)) return *std::move(why);
+  Bytes bytes(
+      stbi_load_from_callbacks(&kFromSource, &source, &picture.width, &picture.height, nullptr, STBI_rgb),
+      stbi_image_free);
+  if (!bytes || picture.width < 1 || picture.height < 1) return std::string("it holds no picture");
+  if (source.ran_out) return std::string("it is shorter than its header says");
+  return bytes;
+}
 
 // The pixels of a regular file, or why there are none. A device or a pipe is never opened for reading: it
 // could keep the reader waiting for ever.
@@ -36,11 +105,10 @@ std::variant<Bytes, std::string> read_pixels(const std::filesystem::path& file, 
     ::close(descriptor);
     return std::string(std::strerror(errno));
   }
-  Bytes bytes(stbi_load_from_file(stream, &picture.width, &picture.height, nullptr, STBI_rgb),
-              stbi_image_free);
+  Source source{stream};
+  auto pixels = decoded(source, picture);
   std::fclose(stream);
-  if (!bytes || picture.width < 1 || picture.height < 1) return std::string("it holds no picture");
-  return bytes;
+  return pixels;
 }
 
 }  // namespace
