@@ -96,23 +96,76 @@ TEST_F(Command, ReplacesAFileWithOneOfTheSamePermissions) {
   EXPECT_EQ(output, "p.pdf 600\ne.CSV 640\ns.pdf 755\n");
 }
 
+// A BMP of 24-bit pixels: its header of 54 bytes, which claims `width` × `height` pixels, and then
+// `pixel_bytes` bytes of pixels. A row of pixels takes a multiple of 4 bytes.
+std::string bmp(std::uint32_t width, std::uint32_t height, std::uint32_t pixel_bytes) {
+  const auto little_endian = [](std::uint32_t value, int size) {
+    std::string bytes;
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> 8 * i);
+    return bytes;
+  };
+  return "BM" + little_endian(54 + pixel_bytes, 4) + little_endian(0, 4) + little_endian(54, 4) +
+         little_endian(40, 4) + little_endian(width, 4) + little_endian(height, 4) + little_endian(1, 2) +
+         little_endian(24, 2) + little_endian(0, 24) + std::string(pixel_bytes, '\x5a');
+}
+
+// Its pixels would take far more memory than the command is given here: so it was judged by its header.
+// The address sanitizer reserves more than that for itself.
+#if defined(__SANITIZE_ADDRESS__)
+const std::string kMemoryLimit;
+#else
+const std::string kMemoryLimit = "ulimit -v 524288; ";
+#endif
+
 // A pipe in its place would never give a picture, nor let the report end.
 TEST_F(Command, TellsOfAHeaderPictureThatIsLeftOut) {
   const std::string report = "palko report --db c.db dw_srep_enrtch_summary_dst TYear=2010-11 ";
   ASSERT_EQ(run(report + "--pdf plain.pdf && mkdir pictures"), 0) << output;
-  const std::pair<const char*, const char*> cases[] = {{"mkfifo", "it is not a regular file"},
-                                                       {"touch", "it holds no picture"},
-                                                       {"echo text >", "it holds no picture"}};
-  for (const auto& [make, why] : cases) {
-    SCOPED_TRACE(make);
+  const std::tuple<const char*, std::string, const char*> cases[] = {
+      {"mkfifo", "", "it is not a regular file"},
+      {"touch", "", "it holds no picture"},
+      {"echo text >", "", "it holds no picture"},
+      {"cp made", bmp(40'000, 1, 0), "it is too large"},
+      {"cp made", bmp(64, 8'388'624, 2'048 - 54), "it is too large"},
+      {"cp made", bmp(16'385, 1, 49'156), "it is too large"},
+      {"cp made", bmp(1, 16'385, 4 * 16'385), "it is too large"},
+      {"cp made", bmp(8'000, 8'001, 0), "it is too large"},
+      {"cp made", bmp(8'000, 8'000, 0), "it is shorter than its header says"},
+      {"cp made", bmp(4, 2, 2 * 12 - 1), "it is shorter than its header says"},
+      {"cp made", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10),
+       "it holds no picture"},  // cut inside its header
+      {"cp made", std::string("GIF89a\1\0\1\0\0\0\0", 13), "it is not a BMP, PNG or JPEG picture"},
+  };
+  for (const auto& [make, bytes, why] : cases) {
+    SCOPED_TRACE(make + testing::PrintToString(bytes.substr(0, 30)));
+    std::ofstream(folder / "made") << bytes;
     ASSERT_EQ(run(std::string("rm -f pictures/*; ") + make + " pictures/palko2010_repheader_wide.BMP"), 0);
-    EXPECT_EQ(run(report + "--pdf shown.pdf --pictures pictures"), 0) << output;
+    EXPECT_EQ(run(kMemoryLimit + report + "--pdf shown.pdf --pictures pictures"), 0) << output;
     EXPECT_EQ(output, std::string("palko: the picture pictures/palko2010_repheader_wide.BMP is left out: ") +
                           why + "\n");
     EXPECT_EQ(run("for f in plain shown; do pdftotext $f.pdf - | sed 's/[0-9:]* [AP]M//' >$f.txt; done;"
-                  "cmp plain.txt shown.txt"),
+                  "cmp plain.txt shown.txt && test $(pdfimages -list shown.pdf | wc -l) = 2"),
               0)
         << output;
+  }
+}
+
+// Its height is cut to that of its band, so only its width is compared.
+TEST_F(Command, PrintsAHeaderPictureWithinTheLimits) {
+  const std::string report = "palko report --db c.db dw_srep_enrtch_summary_dst TYear=2010-11 ";
+  ASSERT_EQ(run("mkdir pictures"), 0) << output;
+  const std::pair<std::string, const char*> cases[] = {
+      {bmp(16'384, 1, 3 * 16'384), "16384"},
+      {bmp(1, 16'384, 4 * 16'384), "1"},
+      {bmp(5, 3, 3 * 16 - 1), "5"},  // all but the padding at the end of the last row
+  };
+  for (const auto& [bytes, width] : cases) {
+    SCOPED_TRACE(width);
+    std::ofstream(folder / "pictures/palko2010_repheader_wide.BMP") << bytes;
+    EXPECT_EQ(run(kMemoryLimit + report + "--pdf shown.pdf --pictures pictures"), 0) << output;
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(run("pdfimages -list shown.pdf | tail -n +3 | awk '{print $4}'"), 0);
+    EXPECT_EQ(output, std::string(width) + "\n");
   }
 }
 
