@@ -13,9 +13,9 @@ namespace palko::report {
 
 // Reads the file of `folder` that has the file name of `stored_path`, in any case. Nothing if there is none,
 // or if it holds no picture. Only a regular file is read, and only a BMP, PNG or JPEG picture of at most
-// 16,384 pixels a side and 64 megapixels, whose file holds all that its header says. Its size is read from its
-// header first, so one that claims more costs only that header. `left_out` is told why one that is there is
-// not.
+// 16,384 pixels a side and 64 megapixels whose file holds all that its header says. The size is read from
+// the header first, so a picture that claims more costs no more than its header. `left_out` is told why one
+// that is there is not.
 std::optional<Picture> load_picture(const std::filesystem::path& folder, std::string_view stored_path,
                                     const std::function<void(const std::string& why)>& left_out);
 
