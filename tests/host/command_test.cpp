@@ -106,11 +106,12 @@ std::string bmp(std::uint32_t width, std::uint32_t height, std::uint32_t pixel_b
   };
   return "BM" + little_endian(54 + pixel_bytes, 4) + little_endian(0, 4) + little_endian(54, 4) +
          little_endian(40, 4) + little_endian(width, 4) + little_endian(height, 4) + little_endian(1, 2) +
-         little_endian(24, 2) + little_endian(0, 24) + std::string(pixel_bytes, '\x5a');
+         little_endian(24, 2) + std::string(24, '\0') /* no compression, and sizes that may be 0 */ +
+         std::string(pixel_bytes, '\x5a');
 }
 
-// Its pixels would take far more memory than the command is given here: so it was judged by its header.
-// The address sanitizer reserves more than that for itself.
+// The pixels that a picture claims would not fit into this much memory: it is told as it should be only when
+// it is judged by its header. The address sanitizer reserves far more than this for itself.
 #if defined(__SANITIZE_ADDRESS__)
 const std::string kMemoryLimit;
 #else
