@@ -1,6 +1,8 @@
 // The `palko` command, run as a user runs it.
 #include "tests/host/command.h"
 
+#include <sys/resource.h>
+
 #include "platform/runtime/text.h"
 
 namespace palko {
@@ -149,6 +151,21 @@ TEST_F(Command, TellsOfAHeaderPictureThatIsLeftOut) {
               0)
         << output;
   }
+}
+
+// Decoding its pixels first, and only then judging their number, would hold some hundreds of MiB: a limit
+// on memory can't show it, as the decoder only fails for want of it, but the largest command's memory does.
+TEST_F(Command, JudgesAPictureThatClaimsTooMuchByItsHeaderAlone) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's own memory hides what the command holds";
+#endif
+  ASSERT_EQ(run("mkdir pictures"), 0) << output;
+  std::ofstream(folder / "pictures/palko2010_repheader_wide.BMP") << bmp(8'000, 8'001, 0);
+  EXPECT_EQ(run("palko report --db c.db dw_srep_enrtch_summary_dst TYear=2010-11 --pictures pictures"), 0);
+  EXPECT_THAT(output, HasSubstr("left out: it is too large"));
+  rusage commands{};
+  ::getrusage(RUSAGE_CHILDREN, &commands);
+  EXPECT_LT(commands.ru_maxrss, 100 * 1024);  // KiB, of the largest command that the test has run
 }
 
 // Its height is cut to that of its band, so only its width is compared.
