@@ -17,6 +17,13 @@
 
 namespace palko {
 
+// What the file holds; empty when there is none.
+inline std::string text_of(const std::filesystem::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
+
 class Command : public testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(run("palko sample --db c.db --schools 600 --years 2"), 0) << output; }
@@ -27,9 +34,7 @@ class Command : public testing::Test {
                                " && PATH=" PALKO_BUILD_DIR "/bin:$PATH && (" + line +
                                ") </dev/null >output 2>&1";
     const int status = std::system(script.c_str());
-    std::ostringstream text;
-    text << std::ifstream(folder / "output").rdbuf();
-    output = text.str();
+    output = text_of(folder / "output");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
@@ -56,9 +61,7 @@ class Command : public testing::Test {
   int finished(pid_t child) {
     int status = 0;
     ::waitpid(child, &status, 0);
-    std::ostringstream text;
-    text << std::ifstream(folder / "output").rdbuf();
-    output = text.str();
+    output = text_of(folder / "output");
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
   }
 

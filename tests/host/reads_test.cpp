@@ -7,10 +7,8 @@
 // at once, which must move nothing, and are halved until each one that moves a reader is named alone. The
 // tables that are emptied alone are shared out among the parts of a group, which ctest runs side by side.
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -64,13 +62,10 @@ std::string unquoted(const std::string& cell) {
 // The page's tables whose headings name a reader: the first cell of a row names a table, and a cell that is
 // not empty marks it for the reader of its column.
 Listed listed_on_page() {
-  std::ifstream page(PALKO_SOURCE_DIR "/docs/census.md");
-  std::stringstream text;
-  text << page.rdbuf();
   Listed listed;
   std::map<size_t, std::string> columns;
   bool in_table = false;
-  for (const std::string& line : split(text.str(), '\n')) {
+  for (const std::string& line : split(text_of(PALKO_SOURCE_DIR "/docs/census.md"), '\n')) {
     if (!line.starts_with("|")) {
       in_table = false;
       continue;

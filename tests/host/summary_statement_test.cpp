@@ -14,15 +14,9 @@ namespace {
 
 const char* const kPageYear = "2010-11";
 
-std::string read_file(const std::filesystem::path& path) {
-  std::ostringstream text;
-  text << std::ifstream(path).rdbuf();
-  return text.str();
-}
-
 // The page's section on the summary, from its heading to the next.
 std::string summary_section() {
-  const std::string page = read_file(PALKO_SOURCE_DIR "/docs/census.md");
+  const std::string page = text_of(PALKO_SOURCE_DIR "/docs/census.md");
   const std::string heading = "\n## The per-school summary\n";
   const size_t start = page.find(heading);
   if (start == std::string::npos) throw std::runtime_error("docs/census.md has no section on the summary");
@@ -59,7 +53,7 @@ void fill_summary(const std::filesystem::path& folder, const std::string& year) 
 
   const std::string script = "cd " + folder.string() + " && sh fill.sh >fill.out 2>&1";
   if (std::system(script.c_str()) != 0)
-    throw std::runtime_error("the page's lines failed: " + read_file(folder / "fill.out"));
+    throw std::runtime_error("the page's lines failed: " + text_of(folder / "fill.out"));
 }
 
 class SummaryStatementOnTheSample : public Command {};
