@@ -152,20 +152,25 @@ Query entitlement_query() {
       .where({"Palko_R_AnaRepByMCR.SchCd = Para.SchCd(+)"});
 }
 
-// Each stage's entitlement is held against all of the school's teachers.
+// A school's teachers are held first against its primary entitlement, and those left against the
+// upper-primary one, so that no teacher counts twice. A stage without pupils is entitled to none, and neither
+// stage's requirement is below 0: one school's surplus makes up for no other's need.
 Definition teacher_entitlement() {
   const Columns primary =
       pupil_columns("Enrolment (1 - 5)", "total_boys", "total_girls",
                     figure("Total", "total_enrolment", 235)) +
       under(
           "Enrolment (1 - 5)",
-          {field("Entitled", "ent_pr",
-                 "If( total_enrolment <= 60, 2, If( total_enrolment <= 90, 3, If( total_enrolment <= 120, 4, "
-                 "If( total_enrolment <= 200, 5, total_enrolment / 40 ) ) ) )",
-                 195)}) +
+          {field(
+              "Entitled", "ent_pr",
+              "If( total_enrolment = 0, 0, If( total_enrolment <= 60, 2, If( total_enrolment <= 90, 3, "
+              "If( total_enrolment <= 120, 4, If( total_enrolment <= 200, 5, total_enrolment / 40 ) ) ) ) )",
+              195)}) +
       field("Tchrs.\rreqd.\r(Primary)", "rte_atr",
             "If( ent_pr > total_teachers, Ceiling( ent_pr - total_teachers ), 0 )", 220);
-  Columns upper =
+  // The primary stage holds as many teachers as its requirement is raised to.
+  const std::string left = "If( total_teachers > Ceiling( ent_pr ), total_teachers - Ceiling( ent_pr ), 0 )";
+  const Columns upper =
       pupil_columns("Enrolment (6 - 8)", "total_uprboys", "total_uprgirls",
                     figure("Total", "total_uprenrolment", 235)) +
       under("Enrolment (6 - 8)",
@@ -174,14 +179,13 @@ Definition teacher_entitlement() {
                 "If( total_uprenrolment > 105, total_uprenrolment / 35, If( total_uprenrolment > 1, 3, 0 ) )",
                 195)}) +
       field("Tchrs.\rreqd.\r(U. Pri.)", "rte_atr_upr",
-            "If( total_uprenrolment > 1, ent_upr - total_teachers, 0 )", 200);
-  // A surplus is not shown, but it still lowers the requirement and the totals.
-  upper.back().visible = "If( rte_atr_upr < 0, 0, 1 )";
+            "If( ent_upr > " + left + ", Ceiling( ent_upr - " + left + " ), 0 )", 200);
 
-  const Columns figures = primary + upper + teacher_columns("Teachers in position [including para]") +
-                          figure("Para\rTeachers", "total_parateachers", 220) +
-                          named_ratio("P T R", "ptr", "total_enrolment", "total_teachers") +
-                          field("Additional\rteachers\rrequired", "tchreq", "rte_atr + rte_atr_upr", 240);
+  const Columns figures =
+      primary + upper + teacher_columns("Teachers in position [including para]") +
+      figure("Para\rTeachers", "total_parateachers", 220) +
+      named_ratio("P T R", "ptr", "( total_enrolment + total_uprenrolment )", "total_teachers") +
+      field("Additional\rteachers\rrequired", "tchreq", "rte_atr + rte_atr_upr", 240);
   return TableReport{
       .name = "dw_awp_atr_dst",
       .query = entitlement_query(),

@@ -45,7 +45,9 @@ TEST_F(Norms, EachLevelTotalsItsOwnSchools) {
             "District Total |Schools :|2|120|130|250|0|0|0|0|0|0|4|62.50|3");
 }
 
-TEST_F(Norms, EntitlementsGoByThresholdsAndASurplusIsHidden) {
+// Each stage holds the teachers that its entitlement is raised to, the primary first: "e" has a teacher left
+// for the upper primary, "d" none.
+TEST_F(Norms, EntitlementsGoByThresholdsAndATeacherCountsOnce) {
   census.insert("Palko_TchCat", {{"TchCat_Id", 41}, {"TchCat_Parent", 4}});
   school({{"EnrPri_B", 60}, {"EnrUpr_G", 1}})
       .teacher({{"Category", 5}})
@@ -53,15 +55,41 @@ TEST_F(Norms, EntitlementsGoByThresholdsAndASurplusIsHidden) {
       .teacher({{"Category", 1}});
   school({{"EnrPri_G", 61}, {"EnrUpr_G", 2}});
   school({{"EnrPri_B", 120}, {"EnrUpr_B", 105}});
-  school({{"EnrPri_B", 210}, {"EnrUpr_B", 140}, {"Tch_M", 1}});
+  school({{"EnrPri_B", 210}, {"EnrUpr_B", 140}, {"Tch_M", 2}});
   school({{"EnrPri_B", 240}, {"EnrUpr_B", 50}, {"Tch_F", 7}});
   const auto list = retrieve_list(census, "dw_awp_atr_dst");
   EXPECT_EQ(values(list, "total_parateachers"), "2 0 0 0 0");
   EXPECT_EQ(values(list, "ent_pr"), "2 3 4 5.25 6");
   EXPECT_EQ(values(list, "ent_upr"), "0 3 3 4 3");
-  EXPECT_EQ(values(list, "tchreq"), "2 6 7 8 -4");
-  EXPECT_THAT(detail(list, 4), EndsWith("|e|240|0|240|6|0|50|0|50|3||0|7|0|7|0|34.29|-4"));
-  EXPECT_EQ(summary(list), "Total Schools :|5|630|61|691|20|14|295|3|298|13|5|1|7|0|8|2|86.38|19");
+  EXPECT_EQ(values(list, "rte_atr"), "2 3 4 4 0");
+  EXPECT_EQ(values(list, "rte_atr_upr"), "0 3 3 4 2");
+  EXPECT_EQ(values(list, "tchreq"), "2 6 7 8 2");
+  EXPECT_THAT(detail(list, 4), EndsWith("|e|240|0|240|6|0|50|0|50|3|2|0|7|0|7|0|41.43|2"));
+  EXPECT_EQ(summary(list), "Total Schools :|5|630|61|691|20|13|295|3|298|13|12|2|7|0|9|2|109.89|25");
+}
+
+// A school's pupils, its teachers, then what each stage lacks, what it lacks in all, and its ratio over the
+// pupils of both stages. Where the teachers are more than a stage's entitlement, the surplus is no negative
+// requirement, and a stage without pupils is entitled to no teacher.
+TEST_F(Norms, NoStageRequiresFewerThanNoTeacher) {
+  const std::tuple<int, int, int, const char*> schools[] = {
+      {151, 73, 12, "0 0 0 18.67"}, {0, 77, 0, "0 3 3 "}, {0, 91, 7, "0 0 0 13"},
+      {30, 0, 3, "0 0 0 10"},       {0, 0, 0, "0 0 0 "},
+  };
+  for (const auto& [primary, upper, teachers, expected] : schools)
+    school({{"EnrPri_G", primary}, {"EnrUpr_B", upper}, {"Tch_Nr", teachers}});
+  const auto list = retrieve_list(census, "dw_awp_atr_dst");
+  for (size_t row = 0; row < std::size(schools); ++row) {
+    EXPECT_EQ(list.evaluate("rte_atr", {row}).to_string() + " " +
+                  list.evaluate("rte_atr_upr", {row}).to_string() + " " +
+                  list.evaluate("tchreq", {row}).to_string() + " " +
+                  list.evaluate("Round( ptr, 2 )", {row}).to_string(),
+              std::get<3>(schools[row]))
+        << row;
+  }
+  EXPECT_EQ(values(list, "ent_pr"), "5 0 0 2 0");
+  // The totals add what the lines show, and the ratio is that of the sums: 422 pupils over 22 teachers.
+  EXPECT_EQ(summary(list), "Total Schools :|5|0|181|181|7|0|241|0|241|9|3|0|0|22|22|0|19.18|3");
 }
 
 // Every figure of a school differs from its others. a and e have more pupils than 40 a classroom and fewer
@@ -157,7 +185,7 @@ TEST_F(Norms, EntitlementsChangeJustPastEachStep) {
                                             {120, 0}, {121, 0}, {200, 0}, {201, 0},  {280, 140}};
   for (const auto& [primary, upper] : enrolments) school({{"EnrPri_G", primary}, {"EnrUpr_B", upper}});
   const auto list = retrieve_list(census, "dw_awp_atr_dst");
-  EXPECT_EQ(values(list, "ent_pr * 40"), "80 80 120 120 160 160 200 200 201 280");
+  EXPECT_EQ(values(list, "ent_pr * 40"), "0 80 120 120 160 160 200 200 201 280");
   EXPECT_EQ(values(list, "ent_upr * 35"), "0 0 105 105 106 0 0 0 0 140");
 }
 
@@ -182,7 +210,7 @@ TEST_F(Norms, TheEntitlementListShowsEveryColumnOfItsSchool) {
   const auto list = retrieve_list(census, "dw_awp_atr_dst");
   // Boys, girls, total and entitlement of classes 1-5 and what it lacks, the same of classes 6-8, male,
   // female, not recorded and all teachers, para teachers, the ratio and all that is lacking.
-  const char* figures = "170|120|290|7|1|90|225|315|9|2|2|1|4|7|6|41.43|3";
+  const char* figures = "170|120|290|7|1|90|225|315|9|9|2|1|4|7|6|86.43|10";
   EXPECT_EQ(detail(list, 0), std::string("1|27010100101|a|") + figures);
   EXPECT_EQ(summary(list), std::string("Total Schools :|1|") + figures);
 }
