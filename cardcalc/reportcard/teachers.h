@@ -13,7 +13,8 @@ inline constexpr const char* kParaTeacher = "Category In ( 4, 5, 6 )";
 
 inline constexpr const char* kMale = "Sex = 1";
 inline constexpr const char* kFemale = "Sex = 2";
-inline constexpr const char* kSexNotRecorded = "Sex = 9";
+// A teacher without a sex counts as one whose sex is not recorded, as the key data count every teacher.
+inline constexpr const char* kSexNotRecorded = "Nvl( Sex, 9 ) = 9";
 
 // Teachers trained in service, by sex. One whose four kinds of training are not all filled in doesn't count.
 inline Fill trained_teachers_fill(const std::string& label, Last last) {

@@ -22,7 +22,9 @@ Definition by_management() {
     report.query.select({number_item(managed_by({management}), code(management))});
   }
   report.query.select({number_item(count_between("Palko_KeyVar.SchMgt", 9, 97, kSchoolCode), "Catoth")});
-  for (const int management : {9, 97, 98}) {
+  // A school without a code counts as no response, so that one of every code from 1 to 98 counts in a column.
+  report.query.select({number_item(count_in("Nvl( Palko_KeyVar.SchMgt, 9 )", {9}, kSchoolCode), code(9))});
+  for (const int management : {97, 98}) {
     report.query.select({number_item(managed_by({management}), code(management))});
   }
   report.query.select({number_item(kEverySchool, "Tot_Cat")});

@@ -86,13 +86,16 @@ TEST(CatalogueVariants, SchoolsWithFewerThanThreeTeachersOverlapTheFirstClasses)
   EXPECT_EQ(census.first_row("catalogview", "dw_rep_schbytch_dst", 4, "schless3tch total_schools"), "2 4");
 }
 
+// A school without a management is one that gave no response, so only the code 99 leaves its columns short of
+// "All Schools".
 TEST(CatalogueVariants, ManagementColumnsOfTheCatalogue) {
   Census census;
   for (const Value management : {1, 7, 8, 9, 50, 97, 98, 99}) census.school({.mgt = management});
   census.school({.mgt = 2, .area = 2});
+  census.school({.mgt = kNull});
   EXPECT_EQ(
       census.first_row("catalogview", "dw_rep_schbymgt_dst", 2, "cat{1..8} catoth cat9 cat97 cat98 tot_cat"),
-      "1 1 0 0 0 0 1 1 1 1 1 1 9");
+      "1 1 0 0 0 0 1 1 1 2 1 1 10");
 }
 
 TEST(CatalogueVariants, CategoryByManagementCountsOverlapAndLeaveOthersToTheTotal) {

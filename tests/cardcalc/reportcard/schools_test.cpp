@@ -331,6 +331,22 @@ TEST_F(CardFigures, TeachersAreCountedByKindSexCasteAndTraining) {
   EXPECT_EQ(figures("Trn_Tch_{M,F}{2,}"), (Row{1, 3, 1, 1}));
 }
 
+// A teacher without a sex is one whose sex is not recorded, so that the teachers by sex add up to those of
+// the key data.
+TEST_F(CardFigures, ATeacherWithoutASexCountsAsNotRecorded) {
+  census.school({.cat = 3})
+      .teacher({{"Category", 1}, {"Sex", 1}})
+      .teacher({{"Category", 3}, {"Sex", kNull}})
+      .teacher({{"Category", 3}, {"Sex", 9}})
+      .teacher({{"Category", 4}, {"Sex", kNull}})
+      .teacher({{"Category", 5}, {"Sex", 2}});
+
+  f_keydata();
+  f_teacher_caste();
+
+  EXPECT_EQ(figures("Tch_{M,F,NR}3 Tch_{M,F,NR}_P3 Tch_Govt3"), (Row{1, 0, 2, 0, 1, 1, 5}));
+}
+
 // Six kinds of teacher, each in a number of its own in the i-th category (1 to 5, then 9), so that every
 // column of the five families has a figure of its own. Each kind's numbers run 0 to 5, shifted by the kind.
 TEST_F(CardFigures, TeachersFillEachColumnOfTheirFamilies) {
