@@ -1,5 +1,6 @@
 #include "cardcalc/reportcard/fill.h"
 #include "cardcalc/reportcard/functions.h"
+#include "cardcalc/reportcard/managements.h"
 
 namespace palko {
 namespace {
@@ -26,15 +27,15 @@ std::string only(const std::string& type) {
 
 }  // namespace
 
-// Rooms by condition, and schools by type of building. Tents are no second type, so a school with tents and
-// one other kind of building is counted nowhere.
+// Rooms by condition in the schools that the key data count, and schools by type of building in all of them.
+// Tents are no second type, so a school with tents and one other kind of building is counted nowhere.
 void f_classroom() {
   run_fills({
-      {.labels = Labels::all("Classroom"),
-       .join = {"Palko_BldEqp"},
-       .figures = rooms("Tot_Cls", "CLRooms") + rooms("Cls_Good", "CLGood") + rooms("Cls_Minor", "CLMinor") +
-                  rooms("Cls_Major", "CLMajor") +
-                  rooms("Cls_Other", total_if_complete("Oth{Good,Major,Minor}"))},
+      of_key_data_schools({.labels = Labels::all("Classroom"),
+                           .join = {"Palko_BldEqp"},
+                           .figures = rooms("Tot_Cls", "CLRooms") + rooms("Cls_Good", "CLGood") +
+                                      rooms("Cls_Minor", "CLMinor") + rooms("Cls_Major", "CLMajor") +
+                                      rooms("Cls_Other", total_if_complete("Oth{Good,Major,Minor}"))}),
       buildings("BldType", "Bld_P", Last::Category9, only("BldPucca"),
                 expand("Bld_{P,PP,Kuccha,Tent,None,Multi}{1..5,}")),
       buildings("BldPPucca", "Bld_PP", Last::Category9, only("BldPPucca")),

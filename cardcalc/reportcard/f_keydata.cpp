@@ -1,5 +1,6 @@
 #include "cardcalc/reportcard/fill.h"
 #include "cardcalc/reportcard/functions.h"
+#include "cardcalc/reportcard/managements.h"
 
 namespace palko {
 namespace {
@@ -29,10 +30,10 @@ Fill teachers(const std::string& label, const std::string& stem, const std::stri
 
 }  // namespace
 
-// Schools, pupils and teachers by management. A school that gave no management counts as a government school.
+// Schools, pupils and teachers by management.
 void f_keydata() {
-  const std::string government = "Palko_KeyVar.SchMgt In ( 1, 2, 3, 6, 9 )";
-  const std::string privately_run = "Palko_KeyVar.SchMgt In ( 4, 5 )";
+  const std::string& government = kGovernmentManaged;
+  const std::string& privately_run = kPrivatelyManaged;
   const std::string rural = " And Palko_KeyVar.RurUrb = 1";
   run_fills({
       schools("keydata", "SchGovt", government, expand("Enr_R_{Govt,Pvt}{1..5,9}")),

@@ -1,6 +1,7 @@
 #include "cardcalc/reportcard/enrolment.h"
 #include "cardcalc/reportcard/fill.h"
 #include "cardcalc/reportcard/functions.h"
+#include "cardcalc/reportcard/managements.h"
 #include "cardcalc/reportcard/teachers.h"
 
 namespace palko {
@@ -20,8 +21,8 @@ Fill pupils(const Labels& labels, const std::string& stem, const Names& join, co
 
 }  // namespace
 
-// Facilities and staffing. A school needs a row in every joined table, also where the test reads nothing of
-// it.
+// Facilities and staffing, of the schools that the key data count. A school needs a row in every joined
+// table, also where the test reads nothing of it.
 void f_p_indicators() {
   const Names building = {"Palko_BldEqp"};
   const Names enrolment = {"Palko_TotEnrolment"};
@@ -35,7 +36,7 @@ void f_p_indicators() {
   const std::string pupils_a_room =
       "Case When " + rooms + " > 0 Then Round( " + pupils_of_complete_classes() + " / " + rooms + ", 2 ) End";
 
-  run_fills({
+  run_fills(of_key_data_schools({
       schools({"keydata", "update Govt sch"}, "Cls1_School", building,
               total_of_known("CL{Good,Minor,Major}") + " = 1"),
       schools(Labels::all("Com_Toilet"), "CToilet_Sch", building, "Toilet_C = 1"),
@@ -50,7 +51,7 @@ void f_p_indicators() {
       schools(Labels::all("NoFemTch"), "No_Fem_Sch", enrolment, no_woman + " And " + teachers + " > 1"),
       pupils(Labels::all("SchWBld"), "E_ScWBuild", both, "BldStatus In ( 5, 9 )"),
       pupils(Labels::all("SchWBB"), "E_ScWBB", both, "Nvl( Blackboard, 0 ) = 0"),
-  });
+  }));
 }
 
 }  // namespace palko

@@ -1,4 +1,5 @@
 #include "cardcalc/reportcard/functions.h"
+#include "cardcalc/reportcard/managements.h"
 #include "cardcalc/reportcard/teachers.h"
 
 namespace palko {
@@ -23,15 +24,16 @@ Fill of_caste(const std::string& name, const std::string& caste) {
 
 }  // namespace
 
-// Regular, para, SC, ST and trained teachers by sex. The unsuffixed columns hold category 9, not the total.
+// Regular, para, SC, ST and trained teachers by sex, in the schools that the key data count. The unsuffixed
+// columns hold category 9, not the total.
 void f_teacher_caste() {
-  run_fills({
+  run_fills(of_key_data_schools({
       by_sex("Tch_Caste", kRegularTeacher, ""),
       by_sex("PTch_Caste", kParaTeacher, "_P"),
       of_caste("SC", "Caste = 2"),
       of_caste("ST", "Caste = 3"),
       trained_teachers_fill("Tch_Trnd", Last::Category9),
-  });
+  }));
 }
 
 }  // namespace palko

@@ -1,5 +1,5 @@
-// Girls' enrolment, and the schools that are small, short of teachers or young. Two functions compute these,
-// and differ in where they find a school's pupils and teachers.
+// Girls' enrolment, and the schools that are small, short of teachers or young, among the schools that the
+// key data count. Two functions compute these, and differ in where they find a school's pupils and teachers.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "cardcalc/reportcard/enrolment.h"
 #include "cardcalc/reportcard/fill.h"
+#include "cardcalc/reportcard/managements.h"
 
 namespace palko {
 
@@ -26,7 +27,7 @@ struct IndicatorSources {
 inline std::vector<Fill> indicator_fills(const IndicatorSources& from) {
   // Multiplying keeps the ratio's test exact, and nothing is divided by 0.
   const std::string over_100 = from.teachers + " > 0 And " + from.pupils + " > 100 * " + from.teachers;
-  return {
+  return of_key_data_schools({
       {.labels = Labels::all(from.girls_label),
        .reset = expand("Sch_100PTR{1..5,}"),
        .join = {from.girls_table},
@@ -44,7 +45,7 @@ inline std::vector<Fill> indicator_fills(const IndicatorSources& from) {
        .join = {"Palko_Master"},
        .where = "Palko_Master.EstdYear >= 1995",
        .figures = count_by_category("Sch_1995Estd", Last::AllSchools)},
-  };
+  });
 }
 
 }  // namespace palko
