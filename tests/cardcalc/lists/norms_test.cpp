@@ -73,8 +73,13 @@ TEST_F(Norms, EntitlementsGoByThresholdsAndATeacherCountsOnce) {
 // requirement, and a stage without pupils is entitled to no teacher.
 TEST_F(Norms, NoStageRequiresFewerThanNoTeacher) {
   const std::tuple<int, int, int, const char*> schools[] = {
-      {151, 73, 12, "0 0 0 18.67"}, {0, 77, 0, "0 3 3 "}, {0, 91, 7, "0 0 0 13"},
-      {30, 0, 3, "0 0 0 10"},       {0, 0, 0, "0 0 0 "},
+      {151, 73, 12, "0 0 0 18.67"},
+      {0, 77, 0, "0 3 3 "},
+      {0, 91, 7, "0 0 0 13"},
+      {30, 0, 3, "0 0 0 10"},
+      {0, 0, 0, "0 0 0 "},
+      // An entitlement of 5.25 holds 6 teachers, and leaves 1 for an entitlement of 4.2.
+      {210, 147, 7, "0 4 4 51"},
   };
   for (const auto& [primary, upper, teachers, expected] : schools)
     school({{"EnrPri_G", primary}, {"EnrUpr_B", upper}, {"Tch_Nr", teachers}});
@@ -87,9 +92,9 @@ TEST_F(Norms, NoStageRequiresFewerThanNoTeacher) {
               std::get<3>(schools[row]))
         << row;
   }
-  EXPECT_EQ(values(list, "ent_pr"), "5 0 0 2 0");
-  // The totals add what the lines show, and the ratio is that of the sums: 422 pupils over 22 teachers.
-  EXPECT_EQ(summary(list), "Total Schools :|5|0|181|181|7|0|241|0|241|9|3|0|0|22|22|0|19.18|3");
+  EXPECT_EQ(values(list, "ent_pr"), "5 0 0 2 0 5.25");
+  // The totals add what the lines show, and the ratio is that of the sums: 779 pupils over 29 teachers.
+  EXPECT_EQ(summary(list), "Total Schools :|6|0|391|391|12|0|388|0|388|13|7|0|0|29|29|0|26.86|7");
 }
 
 // Every figure of a school differs from its others. a and e have more pupils than 40 a classroom and fewer
