@@ -22,8 +22,10 @@ TableReport two_year_report(std::string name, const std::string& membership, std
     counts.push_back(expression);
     query.select({number_item(expression, alias)});
   };
-  for (const std::string& code : expand("{1..6} 8 9"))
+  for (const std::string& code : expand("{1..6} 8"))
     count(count_equal("schmgt", code, "schcd"), "Cat" + code);
+  // A school without a management gave no response, so that "All Schools" counts it.
+  count(count_equal("Nvl( schmgt, 9 )", "9", "schcd"), "Cat9");
   count(count_equal("schmgt", "7", "schcd") + " + " + count_above("schmgt", 9, "schcd"), "Cat13");
   query.select({number_item(listed(counts, "$", " + "), "Tot_Cat")});
 

@@ -13,6 +13,8 @@ constexpr const char* kCode = "vinta_districts_distcd";
 constexpr const char* kName = "vinta_districts_distname";
 constexpr const char* kState = "vinta_states_statname";
 constexpr const char* kNumberOfSchools = "N u m b e r    o f    S c h o o l s";
+// A school without a category gave no response: it counts under 9.
+constexpr const char* kCategory = "Nvl( SchCat, 9 )";
 
 struct Member {
   std::string name{};
@@ -179,7 +181,7 @@ TableReport by_category(const Member& member, const Items& split = {}) {
   CaptionLine captions = CaptionLine{state_caption("State :", kState)} + kFilters.captions();
   return {
       .name = member.name,
-      .query = schools_by_district(member, kFilters).select(split).select(counts("SchCat", "{1..5} 9")),
+      .query = schools_by_district(member, kFilters).select(split).select(counts(kCategory, "{1..5} 9")),
       .page = {.titles = titles_of(member),
                .captions = {captions},
                .captions_y = 272,

@@ -8,8 +8,14 @@ struct Count {
   std::string heading, name;
   std::vector<int> codes;
   bool and_above_9 = false;
+  bool and_missing = false;  // a school without a code counts here too
 };
 using Counts = std::vector<Count>;
+
+// A school without a code gave no response, so it counts under code 9 and "All Schools" counts it.
+Count no_response(const char* heading) {
+  return {.heading = heading, .name = "cat9", .codes = {9}, .and_missing = true};
+}
 
 const Counts kCategories = {{"Primary\rOnly", "cat1", {1}},
                             {"Primary with\rUp. Primary", "cat2", {2}},
@@ -22,18 +28,19 @@ const Counts kManagements = {{"Dept. of\rEducation", "cat1", {1}},
                              {"Pvt. Aided", "cat4", {4}},
                              {"Pvt.\rUn-aided", "cat5", {5}},
                              {"Others", "cat6", {6}},
-                             {"No\rResp", "cat9", {9}}};
+                             no_response("No\rResp")};
 const Count kStateDefined{"State\rDefined", "catoth", {7, 8}, true};
 constexpr const char* kByCategory = "( B y   S c h o o l   C a t e g o r y   -   S t a t e   L e v e l )";
 constexpr const char* kType = "Nvl( Palko_KeyVar.SchType, 9 )";
 constexpr Filters kAnyCategory{.category = false}, kAreaOnly{.category = false, .management = false};
 
-// "All Schools" is the sum of the columns shown. The first `headed` of them stand under `over`.
+// "All Schools" is the sum of the columns shown. The first `headed` of them stand under `over`. The type is
+// read as 9 when it is missing already, so its counts need no `and_missing`.
 TableReport counted(TableReport report, const std::string& code, const Counts& counts, const char* over,
                     size_t headed = SIZE_MAX) {
   Names all;
   for (const Count& count : counts) {
-    all.push_back(count_in(code, count.codes, kSchoolCode) +
+    all.push_back(count_in(count.and_missing ? "Nvl( " + code + ", 9 )" : code, count.codes, kSchoolCode) +
                   (count.and_above_9 ? " + " + count_above(code, 9, kSchoolCode) : ""));
     add_count(report, count.heading, count.name, all.back(), all.size() <= headed ? over : "");
   }
@@ -78,8 +85,8 @@ Definition managements_by_category(std::string name, const Counts& counts, const
 }
 
 Definition categories_by_type(std::string name, const std::vector<Title>& subtitles, const char* trailer) {
-  const Counts counts = kCategories + Counts{{"All Other\rCategories", "catoth", {6, 7, 8}, true},
-                                             {"No\rResponse", "cat9", {9}}};
+  const Counts counts =
+      kCategories + Counts{{"All Other\rCategories", "catoth", {6, 7, 8}, true}, no_response("No\rResponse")};
   return split_by(by_category(std::move(name), counts,
                               std::vector{title("Number of Schools by School Type")} + subtitles),
                   number_item(kType, "schtype").coded("Boys\t1/Girls\t2/Co-Educational\t3/No-Response\t9/"),
@@ -99,7 +106,7 @@ Definition district_school_types() {
 std::vector<Definition> category_count_reports() {
   TableReport stages = by_category(
       "dw_rep_schbycat_dst",
-      kCategories + Counts{{"All Other\rCats.", "catoth", {6, 7, 8}, true}, {"No\rResp", "cat9", {9}}});
+      kCategories + Counts{{"All Other\rCats.", "catoth", {6, 7, 8}, true}, no_response("No\rResp")});
   add_count(stages, "Primary\rStages\r(Cat. 1+2+3)", "primary_stages",
             count_in("Palko_KeyVar.SchCat", {1, 2, 3}, kSchoolCode), "Schools by Stages");
   add_count(stages, "Upper Pri.\rStages (Cat.\r2+3+4+5)", "upper_stages",
@@ -116,7 +123,7 @@ std::vector<Definition> category_count_reports() {
                                                  {"Higher\rSecondary\rSchools", "cat4", {4}},
                                                  {"Unrecognised\rSchools", "cat5", {5}},
                                                  {"EGS", "cat6", {6}},
-                                                 {"No\rResponse", "cat9", {9}}})
+                                                 no_response("No\rResponse")})
               .build(),
           by_management("dw_rep_schbymgt_dst", kManagements + kStateDefined).build(),
           managements_by_category("dw_rep_schbymgt_tn", kManagements, nullptr),

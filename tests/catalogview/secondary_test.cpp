@@ -55,7 +55,8 @@ class Secondary : public Census {
 
 constexpr const char* kCounts = "cat{1..5} cat9 tot_cat";
 
-TEST(SecondaryReports, CountEveryCategoryAndTheOthersOnlyInTheTotal) {
+// A school without a category gave no response, so it counts under 9.
+TEST(SecondaryReports, CountEveryCategoryAMissingOneAsNoResponseAndTheOthersOnlyInTheTotal) {
   Secondary census;
   for (const Value& category : {Value(1), Value(5), Value(9), Value(7), Value(12), kNull})
     census.school("2702", {{"SchCat", category}});
@@ -63,10 +64,10 @@ TEST(SecondaryReports, CountEveryCategoryAndTheOthersOnlyInTheTotal) {
   census.school("2703");  // its district is not listed
   census.school("2701", {{"SchCat", 3}, {"SchMgt", 2}});
   census.school("2701", {{"SchCat", 3}, {"SchMgt", kNull}});
-  EXPECT_EQ(census.lines("dw_srep_schbycat_dst", kCounts), "NORTH: 0 1 1 0 0 0 2, SOUTH: 1 0 0 0 1 1 6");
+  EXPECT_EQ(census.lines("dw_srep_schbycat_dst", kCounts), "NORTH: 0 1 1 0 0 0 2, SOUTH: 1 0 0 0 1 2 6");
   EXPECT_EQ(census.lines("dw_srep_schbycat_dst", kCounts, 2), "NORTH: 0 0 1 0 0 0 1");
   EXPECT_EQ(census.lines("dw_srep_schbycat_state", kCounts, kNull, "vinta_states_statname"),
-            "STATE: 1 1 1 0 1 1 8");
+            "STATE: 1 1 1 0 1 2 8");
   // A management that the caption table doesn't hold leaves the report empty.
   EXPECT_EQ(census.lines("dw_srep_schbycat_dst", kCounts, 77), "");
 }

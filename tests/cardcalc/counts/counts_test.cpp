@@ -139,6 +139,54 @@ TEST(CountReports, AllSchoolsIsTheSumOfTheColumnsShown) {
   EXPECT_EQ(all("dw_rep_schbyschtype_state"), Value(3));
 }
 
+// Nine operational schools, four of them without a management and two without a category, and one closed.
+// A school without a code gave no response: it counts under 9, so that "All Schools" counts every school that
+// the report reads. The filters on the management and category and the join on the categories' captions
+// still leave out a school without that code.
+TEST(CountReports, ASchoolWithoutACodeCountsUnderNoResponseSoTheColumnsAddUpToAllSchools) {
+  Census census;
+  const Value _ = kNull;
+  const std::tuple<Value, Value, Value, const char*> schools[] = {
+      {1, 1, 3, "270101"}, {2, 4, 2, "270101"},  {9, 9, 1, "270101"},
+      {_, 2, _, "270101"}, {3, _, 3, "270101"},  {_, _, _, "270101"},
+      {7, 7, 3, "270101"}, {5, 97, 3, "270201"}, {4, _, 3, "270201"}};
+  for (const auto& [category, management, type, block] : schools)
+    census.school({.block = block, .cat = category, .mgt = management, .type = type});
+  census.school({.cat = 1, .mgt = 6, .status = 1});
+
+  constexpr const char* kEarlier = "2009-10";  // a year without schools
+  const std::vector<report::ArgumentValue> three{Value(kYear), kNull, kNull}, two{Value(kYear), kNull},
+      same_year{Value(kYear), Value(kYear)}, after_none{Value(kYear), Value(kEarlier)};
+  // The columns that add up to "All Schools", and by hand the schools of "All Schools" and of code 9.
+  const std::tuple<const char*, const char*, std::vector<report::ArgumentValue>, const char*, int, int>
+      cases[] = {
+          // Without the schools that have no management: the management filter leaves them out.
+          {"cardcalc", "dw_rep_schbycat_dst", three, "cat{1..5} catoth cat9", 6, 2},
+          // Category 7 has no column.
+          {"cardcalc", "dw_rep_schbycat_dst_tn", three, "cat{1..6} cat9", 5, 2},
+          {"cardcalc", "dw_rep_schbymgt_dst", two, "cat{1..6} cat9 catoth", 9, 4},
+          // Without the schools that have no category, and with no column for 7 and 97.
+          {"cardcalc", "dw_rep_schbymgt_dst_1", three, "cat{1..6} cat9", 5, 3},
+          // The join leaves out the schools of category 7 and of none.
+          {"cardcalc", "dw_rep_schbymgt_tn", two, "cat{1..6} cat9", 5, 3},
+          {"cardcalc", "dw_rep_schbymgt_tn_dst", two, "cat{1..6} cat9 catoth", 6, 3},
+          {"cardcalc", "dw_rep_schbyschtype_dst", three, "cat{1..5} catoth cat9", 6, 2},
+          {"cardcalc", "dw_rep_schbyschtype_state", three, "cat{1..5} catoth cat9", 6, 2},
+          {"catalogview", "dw_rep_schbyschtype_dst", three, "cat{1..5} catoth cat9", 6, 2},
+          {"cardcalc", "dw_rep_schbytype_dst", three, "cat{1,2,3,9}", 6, 1},
+          {"cardcalc", "dw_rep_commonschbymgt_dst", same_year, "cat{1..6} cat8 cat9 cat13", 9, 4},
+          {"cardcalc", "dw_rep_schcovered_dst", after_none, "cat{1..6} cat8 cat9 cat13", 9, 4},
+          {"catalogview", "dw_rep_schbymgt_dst", two, "cat{1..8} catoth cat9 cat97 cat98", 9, 4},
+      };
+  for (const auto& [library, name, arguments, columns, all, no_response] : cases) {
+    const report::Report report = census.retrieve(library, name, arguments);
+    EXPECT_EQ(report.evaluate(listed(expand(columns), "Sum( $ )", " + "), {}), Value(all))
+        << library << " " << name;
+    EXPECT_EQ(report.evaluate("Sum( tot_cat )", {}), Value(all)) << library << " " << name;
+    EXPECT_EQ(report.evaluate("Sum( cat9 )", {}), Value(no_response)) << library << " " << name;
+  }
+}
+
 TEST(GradeReports, CountTheGradedSchoolsOfEachDistrictTotalFirst) {
   Census census;
   census.school().with("Palko_R_SchGrade", {{"Grade", "A"}});

@@ -127,12 +127,13 @@ TEST(YearComparisons, CountEachKindOfPlaceOfEachYearInItsOwnColumn) {
               ElementsAre("1 3 1 4 1 3 1 4 1 7"));
 }
 
-// Each management code counts in its own column or in none, for the schools that are new this year and for
-// those that were operational in the earlier year too. A school closed in the earlier year is new.
+// Each management code counts in its own column or in none, and a school without one under "No Resp", for the
+// schools that are new this year and for those that were operational in the earlier year too. A school closed
+// in the earlier year is new.
 TEST(YearComparisons, SortEveryManagementIntoItsColumnOfNewAndOfCommonSchools) {
   const std::pair<Value, const char*> codes[] = {
       {1, "cat1"}, {2, "cat2"}, {3, "cat3"},   {4, "cat4"},   {5, "cat5"},   {6, "cat6"},  {7, "cat13"},
-      {8, "cat8"}, {9, "cat9"}, {10, "cat13"}, {97, "cat13"}, {98, "cat13"}, {0, nullptr}, {kNull, nullptr}};
+      {8, "cat8"}, {9, "cat9"}, {10, "cat13"}, {97, "cat13"}, {98, "cat13"}, {0, nullptr}, {kNull, "cat9"}};
   const Names columns = expand("cat{1..6} cat8 cat13 cat9");
   for (const auto& [code, column] : codes) {
     Census census;
