@@ -34,8 +34,13 @@ struct Bands : testing::Test, Census {
 
 // Each band's first and last value, and the values just outside it, as the published bands give them.
 TEST(BandBounds, BothEndsOfABandAreInside) {
-  const std::pair<const BandBounds&, std::vector<std::pair<Value, int>>> cases[] = {
-      {kEnrolmentBands,
+  const struct {
+    const char* bands;  // and the tables that count in them
+    const BandBounds& bounds;
+    std::vector<std::pair<Value, int>> values;
+  } cases[] = {
+      {"kEnrolmentBands: pupils, Palko_R_Sch_Enr_Wrk RepId 6",
+       kEnrolmentBands,
        {{-1, 8},
         {0, 8},
         {kNull, 8},
@@ -53,7 +58,8 @@ TEST(BandBounds, BothEndsOfABandAreInside) {
         {300, 6},
         {301, 7},
         {5000, 7}}},
-      {kWorkingDayBands,
+      {"kWorkingDayBands: working days, Palko_R_Sch_Enr_Wrk RepId 7",
+       kWorkingDayBands,
        {{-1, 1},
         {0, 1},
         {kNull, 1},
@@ -70,7 +76,8 @@ TEST(BandBounds, BothEndsOfABandAreInside) {
         {250, 6},
         {251, 7},
         {366, 7}}},
-      {kClassroomBands,
+      {"kClassroomBands: classrooms, Palko_R_Sch_Cat_Mgt_Rur RepId 1 and Palko_R_RepByMgtCat",
+       kClassroomBands,
        {{-1, kNowhere},
         {0, 1},
         {kNull, 1},
@@ -85,7 +92,8 @@ TEST(BandBounds, BothEndsOfABandAreInside) {
         {15, 7},
         {16, 8},
         {90, 8}}},
-      {kTeacherCountBands,
+      {"kTeacherCountBands: teachers, Palko_R_Sch_Cat_Mgt_Rur RepId 2",
+       kTeacherCountBands,
        {{0, 1},
         {1, 2},
         {2, 3},
@@ -103,7 +111,8 @@ TEST(BandBounds, BothEndsOfABandAreInside) {
         {25, 11},
         {26, 12},
         {90, 12}}},
-      {kAgeBands,
+      {"kAgeBands: teachers' ages, Palko_R_TchProf",
+       kAgeBands,
        {{-3, 7},
         {0, 7},
         {kNull, 7},
@@ -120,8 +129,10 @@ TEST(BandBounds, BothEndsOfABandAreInside) {
         {56, 6},
         {99, 6}}},
   };
-  for (const auto& [bands, values] : cases) {
-    for (const auto& [value, band] : values) EXPECT_EQ(bands.band_of(value), band) << value.to_string();
+  for (const auto& [bands, bounds, values] : cases) {
+    for (const auto& [value, band] : values) {
+      EXPECT_EQ(bounds.band_of(value), band) << bands << ": " << value.to_string() << " belongs in band " << band;
+    }
   }
   EXPECT_EQ((std::vector{kEnrolmentBands.count(), kWorkingDayBands.count(), kClassroomBands.count(),
                          kTeacherCountBands.count(), kAgeBands.count()}),

@@ -1,5 +1,6 @@
 // The builders on the made-up census, with some codes that fall outside the row sets and some unchanged
-// schools, against the same figures counted again in the embedded database's own SQL.
+// schools, against the same figures counted again in the embedded database's own SQL, over the band edges
+// of `bounds.h`.
 #include <sqlite3.h>
 
 #include "host/sample/sample.h"
@@ -8,6 +9,7 @@
 #include "platform/db/database_file.h"
 #include "platform/runtime/names.h"
 #include "tests/support/census.h"
+#include "trendcalc/bands/bounds.h"
 #include "trendcalc/bands/builders.h"
 
 namespace palko {
@@ -64,9 +66,28 @@ const std::string kByCategory =
 const std::string kCategoryColumns =
     "sum(K.SchCat = 1), sum(K.SchCat = 2), sum(K.SchCat = 3), sum(K.SchCat = 4), sum(K.SchCat = 5), "
     "sum(K.SchCat = 9)";
-const std::string kClassroomBand =
-    "Case When c < 0 Then Null When c <= 3 Then c + 1 When c <= 6 Then 5 When c <= 10 Then 6"
-    " When c <= 15 Then 7 Else 8 End";
+// The band of a measure, as SQL over the edges of `bounds.h`, so that a moved edge moves the expected
+// figures too: "Case When x < 0 Then Null When x < 1 Then 1 … Else 8 End".
+std::string band_case(const BandBounds& bands, const std::string& measure) {
+  const std::string below = bands.below == kNowhere ? "Null" : std::to_string(bands.below);
+  std::string band = "Case When " + measure + " < " + std::to_string(bands.lowest.front()) + " Then " + below;
+  for (size_t next = 1; next < bands.lowest.size(); ++next) {
+    band += " When " + measure + " < " + std::to_string(bands.lowest[next]) + " Then " + std::to_string(next);
+  }
+  return band + " Else " + std::to_string(bands.lowest.size()) + " End";
+}
+
+// The schools of each band, as the eight count columns of a block band table: "sum(band = 1), …".
+std::string band_sums(const BandBounds& bands, const std::string& measure) {
+  Names sums;
+  for (int band = 1; band <= 8; ++band) {
+    sums.push_back(band <= bands.count() ? "sum(" + band_case(bands, measure) + " = " + std::to_string(band) + ")"
+                                         : "0");
+  }
+  return listed(sums);
+}
+
+const std::string kClassroomBand = band_case(kClassroomBands, "c");
 
 struct Comparison {
   const char* table;
@@ -86,10 +107,8 @@ std::vector<Comparison> comparisons(int limit) {
        "Select BlkCd, Rur, Mgt, Cat, " + days + " From Palko_R_Sch_Enr_Wrk Where RepId = 6 And " + counted +
            " Order By 1, 2, 3, 4",
        kChanged +
-           "Select b, RurUrb, SchMgt, SchCat, sum(t Between 1 And 20), sum(t Between 21 And 60),"
-           " sum(t Between 61 And 100), sum(t Between 101 And 140), sum(t Between 141 And 220),"
-           " sum(t Between 221 And 300), sum(t > 300), sum(t < 1) From (Select substr(K.SchCd, 1, 6) As b,"
-           " K.*, " +
+           "Select b, RurUrb, SchMgt, SchCat, " + band_sums(kEnrolmentBands, "t") +
+           " From (Select substr(K.SchCd, 1, 6) As b, K.*, " +
            classes("E", 1, elementary, "Tot{B,G}") +
            " As t From chg K Left Join Palko_TotEnrolment E On E.SchCd = K.SchCd And E.Ac_Year = K.Ac_Year"
            " Where K.SchCd Like '27%' And " +
@@ -98,9 +117,8 @@ std::vector<Comparison> comparisons(int limit) {
        "Select BlkCd, Rur, Mgt, Cat, " + days + " From Palko_R_Sch_Enr_Wrk Where RepId = 7 And " + counted +
            " Order By 1, 2, 3, 4",
        kChanged +
-           "Select BlkCd, RurUrb, SchMgt, SchCat, sum(w <= 125), sum(w Between 126 And 150),"
-           " sum(w Between 151 And 175), sum(w Between 176 And 200), sum(w Between 201 And 225),"
-           " sum(w Between 226 And 250), sum(w > 250), 0 From (Select K.*, ifnull(M.WorkDays, 0) As w"
+           "Select BlkCd, RurUrb, SchMgt, SchCat, " + band_sums(kWorkingDayBands, "w") +
+           " From (Select K.*, ifnull(M.WorkDays, 0) As w"
            " From chg K Join Palko_Master M On M.SchCd = K.SchCd And M.Ac_Year = K.Ac_Year Where " +
            kCodes + " And " + kCategories + ") Where BlkCd In sk Group By 1, 2, 3, 4 Order By 1, 2, 3, 4"},
       {"schools by category",
@@ -131,8 +149,7 @@ std::vector<Comparison> comparisons(int limit) {
        "Select DistCd, Rur, Mgt, SeqId, " + days + " From Palko_R_Sch_Cat_Mgt_Rur Where RepId = 2 And " +
            counted + " Order By 1, 2, 3, 4",
        kChanged +
-           "Select DistCd, RurUrb, SchMgt, Case When n <= 6 Then n + 1 When n <= 10 Then 8"
-           " When n <= 15 Then 9 When n <= 20 Then 10 When n <= 25 Then 11 Else 12 End, " +
+           "Select DistCd, RurUrb, SchMgt, " + band_case(kTeacherCountBands, "n") + ", " +
            kCategoryColumns +
            ", 0, 0 From (Select K.*, (Select Count(T.SlNo) From Palko_Teacher T Where T.SchCd = K.SchCd"
            " And T.Ac_Year = K.Ac_Year) As n From chg K) K Where DistCd In dst And " +
@@ -207,9 +224,7 @@ std::vector<Comparison> comparisons(int limit) {
        "Select BlkCd, Mgt, RurUrb, SeqId, " + listed(columns) + " From Palko_R_TchProf Where " +
            listed(columns, "$", " + ") + " > 0 Order By 1, 2, 3, 4",
        kChanged +
-           "Select BlkCd, SchMgt, RurUrb, Case When a Between 1 And 17 Then 1 When a Between 18 And 25"
-           " Then 2 When a Between 26 And 35 Then 3 When a Between 36 And 45 Then 4 When a Between 46"
-           " And 55 Then 5 When a >= 56 Then 6 Else 7 End, " +
+           "Select BlkCd, SchMgt, RurUrb, " + band_case(kAgeBands, "a") + ", " +
            teachers +
            " From (Select K.BlkCd, K.SchMgt, K.RurUrb, K.SchCat, ifnull(T.Sex, 9) As x, Case When T.Dob Is Null"
            " Then 0 Else round((2010 * 12 + 9 - cast(substr(T.Dob, 1, 4) As Integer) * 12"
