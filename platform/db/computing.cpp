@@ -6,9 +6,21 @@ namespace {
 // Unwinds to `computing_function`.
 struct Stopped {};
 
+// Whether a frame is running. An inner frame that took the failures on its way in would lose those of
+// the outer one before the host could show them.
+bool frame_running = false;
+
 }  // namespace
 
 bool computing_function(const std::function<void()>& body) {
+  if (frame_running) {
+    body();
+    return true;
+  }
+  frame_running = true;
+  const struct Ended {
+    ~Ended() { frame_running = false; }
+  } ended;
   Connection& db = connection();
   db.take_unreported_failures();  // Earlier ones are not this call's.
   bool finished = false;

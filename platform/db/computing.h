@@ -14,6 +14,10 @@ namespace palko {
 // expected raises `flagerror`, and stays on the connection for the host to show. `stop_function` ends the
 // body at once. An exception other than `RuntimeError` becomes an error report and an early stop. Tells
 // whether the body ran to its end.
+//
+// Called inside the body of another, it only runs its own body: the outer frame keeps every failure that
+// came before and that comes inside, and a stop or an exception inside ends the outer frame, as it would
+// without the inner one.
 bool computing_function(const std::function<void()>& body);
 
 // Ends the running `computing_function` without a message, and tells the host so. What the body left
