@@ -66,7 +66,8 @@ Create Table Palko_ExamResult (
   Primary Key ( Ac_Year, SchCd )
 );
 
--- Beneficiaries of the primary stage, by social group.
+-- Beneficiaries of the primary stage: textbooks, uniforms, stationery and attendance grants, by social group.
+-- A is the general group, those of none of the others, and not all pupils; C SC, T ST, O OBC.
 Create Table Palko_PIncentives (
   SchCd Varchar2(11) Not Null,
   Ac_Year Varchar2(7) Not Null,
@@ -82,7 +83,9 @@ Create Table Palko_UIncentives (
   Primary Key ( Ac_Year, SchCd )
 );
 
--- GradePrUpr is the stage: 5 primary, 8 upper primary.
+-- GradePrUpr is the stage: 5 primary, 8 upper primary. Incent_Type: 1 textbooks, 2 stationery, 3 uniforms,
+-- 4 attendance, 5 transport, 6 residential. The figures are beneficiaries of each group: general, SC, ST,
+-- OBC, minorities.
 Create Table Palko_Incentives09 (
   SchCd Varchar2(11) Not Null,
   Ac_Year Varchar2(7) Not Null,

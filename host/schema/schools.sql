@@ -23,7 +23,10 @@ Create Index KeyVar_By_Change On Palko_KeyVar ( Ac_Year, CheckBit, DistCd, SchCa
 -- reads this alone.
 Create Index KeyVar_By_Kind On Palko_KeyVar ( Ac_Year, DistCd, SchCat, SchCd, SchMgt, RurUrb, SchType, SchStatus, BlkCd, CluCd, VilCd, DistName );
 
--- The grants are received (_R) and spent (_E); Conti is the school development grant.
+-- The grants are received (_R) and spent (_E), in rupees; Conti is the school development grant. DistCrc and
+-- DistHq are kilometres to the cluster centre and the block headquarters; WorkDays, days the school worked in
+-- the year; NoInspect and Visits{BRC,CRC}, how many; PPStudent and PPTeacher, the pre-primary section's pupils
+-- and teachers; EstdYear, the year of establishment. The _YN columns are yes/no codes (docs/census.md).
 Create Table Palko_Master (
   SchCd Varchar2(11) Not Null,
   Ac_Year Varchar2(7) Not Null,
@@ -48,7 +51,11 @@ Create Table Palko_Master09 (
   Primary Key ( Ac_Year, SchCd )
 );
 
--- The toilet columns are yes/no codes in the older years and numbers of toilets in the later ones.
+-- Counts: rooms (ClRooms the classrooms, Cl and Oth the classrooms and other rooms by condition: good, needing
+-- minor and major repair), buildings of each kind (pucca, partly pucca, kuccha, tent: not yes/no codes),
+-- blackboards, those at the children's height (AnandClass) and computers. BldStatus, BndryWall, Water, FurnStu,
+-- FurnTch and the _YN columns are codes, listed in docs/census.md. The toilet columns are yes/no codes for some
+-- reports and numbers of toilets for others, whatever the year (docs/census.md).
 Create Table Palko_BldEqp (
   SchCd Varchar2(11) Not Null,
   Ac_Year Varchar2(7) Not Null,
@@ -100,7 +107,8 @@ Create Table Palko_TxtBkTleSports (
   Primary Key ( Ac_Year, SchCd, ItemId )
 );
 
--- One row for each teacher of a school.
+-- One row for each teacher of a school. Sex, Caste, Category, Qual_Acad and Cls_Taught (the stage taught) are
+-- codes (docs/census.md); Trn_* are days of training in service, 0 for none.
 Create Table Palko_Teacher (
   SchCd Varchar2(11) Not Null,
   Ac_Year Varchar2(7) Not Null,

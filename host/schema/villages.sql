@@ -1,6 +1,8 @@
 -- The village survey, the child population, and the block summary that is built from the survey.
 
--- CheckBit is the change mark: 0 until the summary has taken the village in.
+-- Habitation counts the village's habitations; Hab_Pr those *without* a primary school within 1 km, Hab_UPr
+-- those without an upper primary school within 3 km. CheckBit is the change mark: 0 until the summary has
+-- taken the village in.
 Create Table Palko_VilMaster (
   VilCd Varchar2(9) Not Null,
   Ac_Year Varchar2(7) Not Null,
@@ -9,7 +11,7 @@ Create Table Palko_VilMaster (
   Primary Key ( Ac_Year, VilCd )
 );
 
--- Recognised and unrecognised institutions.
+-- How many institutions of each kind, recognised and unrecognised.
 Create Table Palko_VilInst (
   VilCd Varchar2(9) Not Null,
   Ac_Year Varchar2(7) Not Null,
@@ -17,7 +19,8 @@ Create Table Palko_VilInst (
   Primary Key ( Ac_Year, VilCd )
 );
 
--- One row for each non-formal centre.
+-- One row for each non-formal centre. Nature: 1 NFE, 2 AS, 3 EGS, 4 others. Mgt_Type, its management, is read
+-- by no figure.
 Create Table Palko_VilNfe (
   VilCd Varchar2(9) Not Null,
   Ac_Year Varchar2(7) Not Null,
@@ -26,7 +29,8 @@ Create Table Palko_VilNfe (
 );
 Create Index VilNfe_By_Village On Palko_VilNfe ( Ac_Year, VilCd );
 
--- One row for each pre-primary facility.
+-- One row for each pre-primary facility. Facil_Type: 1 balwadi, 2 anganwadi, 3 independent pre-primary school,
+-- 4 pre-primary attached to a regular school.
 Create Table Palko_VilPpf (
   VilCd Varchar2(9) Not Null,
   Ac_Year Varchar2(7) Not Null,
@@ -35,7 +39,8 @@ Create Table Palko_VilPpf (
 );
 Create Index VilPpf_By_Village On Palko_VilPpf ( Ac_Year, VilCd );
 
--- The household survey: NE never enrolled, DO dropped out.
+-- The household survey, counted only where Hhld_YN is 1 (yes): ChRec_Pr and ChRc_UPr the children at
+-- unrecognised primary and upper primary schools; NE never enrolled, DO dropped out, aged 6 to 11 and 12 to 14.
 Create Table Palko_VilHhld (
   VilCd Varchar2(9) Not Null,
   Ac_Year Varchar2(7) Not Null,
