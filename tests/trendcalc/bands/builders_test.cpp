@@ -131,7 +131,8 @@ TEST(BandBounds, BothEndsOfABandAreInside) {
   };
   for (const auto& [bands, bounds, values] : cases) {
     for (const auto& [value, band] : values) {
-      EXPECT_EQ(bounds.band_of(value), band) << bands << ": " << value.to_string() << " belongs in band " << band;
+      EXPECT_EQ(bounds.band_of(value), band)
+          << bands << ": " << value.to_string() << " belongs in band " << band;
     }
   }
   EXPECT_EQ((std::vector{kEnrolmentBands.count(), kWorkingDayBands.count(), kClassroomBands.count(),

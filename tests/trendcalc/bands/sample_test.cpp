@@ -81,8 +81,9 @@ std::string band_case(const BandBounds& bands, const std::string& measure) {
 std::string band_sums(const BandBounds& bands, const std::string& measure) {
   Names sums;
   for (int band = 1; band <= 8; ++band) {
-    sums.push_back(band <= bands.count() ? "sum(" + band_case(bands, measure) + " = " + std::to_string(band) + ")"
-                                         : "0");
+    sums.push_back(band <= bands.count()
+                       ? "sum(" + band_case(bands, measure) + " = " + std::to_string(band) + ")"
+                       : "0");
   }
   return listed(sums);
 }
@@ -106,18 +107,15 @@ std::vector<Comparison> comparisons(int limit) {
       {"schools by enrolment",
        "Select BlkCd, Rur, Mgt, Cat, " + days + " From Palko_R_Sch_Enr_Wrk Where RepId = 6 And " + counted +
            " Order By 1, 2, 3, 4",
-       kChanged +
-           "Select b, RurUrb, SchMgt, SchCat, " + band_sums(kEnrolmentBands, "t") +
-           " From (Select substr(K.SchCd, 1, 6) As b, K.*, " +
-           classes("E", 1, elementary, "Tot{B,G}") +
+       kChanged + "Select b, RurUrb, SchMgt, SchCat, " + band_sums(kEnrolmentBands, "t") +
+           " From (Select substr(K.SchCd, 1, 6) As b, K.*, " + classes("E", 1, elementary, "Tot{B,G}") +
            " As t From chg K Left Join Palko_TotEnrolment E On E.SchCd = K.SchCd And E.Ac_Year = K.Ac_Year"
            " Where K.SchCd Like '27%' And " +
            kCodes + " And " + kCategories + ") Where b In sk Group By 1, 2, 3, 4 Order By 1, 2, 3, 4"},
       {"schools by working days",
        "Select BlkCd, Rur, Mgt, Cat, " + days + " From Palko_R_Sch_Enr_Wrk Where RepId = 7 And " + counted +
            " Order By 1, 2, 3, 4",
-       kChanged +
-           "Select BlkCd, RurUrb, SchMgt, SchCat, " + band_sums(kWorkingDayBands, "w") +
+       kChanged + "Select BlkCd, RurUrb, SchMgt, SchCat, " + band_sums(kWorkingDayBands, "w") +
            " From (Select K.*, ifnull(M.WorkDays, 0) As w"
            " From chg K Join Palko_Master M On M.SchCd = K.SchCd And M.Ac_Year = K.Ac_Year Where " +
            kCodes + " And " + kCategories + ") Where BlkCd In sk Group By 1, 2, 3, 4 Order By 1, 2, 3, 4"},
@@ -148,8 +146,7 @@ std::vector<Comparison> comparisons(int limit) {
       {"district schools by teachers",
        "Select DistCd, Rur, Mgt, SeqId, " + days + " From Palko_R_Sch_Cat_Mgt_Rur Where RepId = 2 And " +
            counted + " Order By 1, 2, 3, 4",
-       kChanged +
-           "Select DistCd, RurUrb, SchMgt, " + band_case(kTeacherCountBands, "n") + ", " +
+       kChanged + "Select DistCd, RurUrb, SchMgt, " + band_case(kTeacherCountBands, "n") + ", " +
            kCategoryColumns +
            ", 0, 0 From (Select K.*, (Select Count(T.SlNo) From Palko_Teacher T Where T.SchCd = K.SchCd"
            " And T.Ac_Year = K.Ac_Year) As n From chg K) K Where DistCd In dst And " +
@@ -223,9 +220,7 @@ std::vector<Comparison> comparisons(int limit) {
       {"teachers by age",
        "Select BlkCd, Mgt, RurUrb, SeqId, " + listed(columns) + " From Palko_R_TchProf Where " +
            listed(columns, "$", " + ") + " > 0 Order By 1, 2, 3, 4",
-       kChanged +
-           "Select BlkCd, SchMgt, RurUrb, " + band_case(kAgeBands, "a") + ", " +
-           teachers +
+       kChanged + "Select BlkCd, SchMgt, RurUrb, " + band_case(kAgeBands, "a") + ", " + teachers +
            " From (Select K.BlkCd, K.SchMgt, K.RurUrb, K.SchCat, ifnull(T.Sex, 9) As x, Case When T.Dob Is Null"
            " Then 0 Else round((2010 * 12 + 9 - cast(substr(T.Dob, 1, 4) As Integer) * 12"
            " - cast(substr(T.Dob, 6, 2) As Integer)) / 12.0) End As a From Palko_KeyVar K Join Palko_Teacher T"
