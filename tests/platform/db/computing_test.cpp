@@ -40,17 +40,17 @@ TEST_F(Frames, WhatEndsAnInnerFrameEndsTheOuterOne) {
       {"a stop", [] { stop_function(); }, {}},
       {"an exception", [] { throw std::out_of_range("no such row"); }, {"Test: Unexpected error"}},
   };
-  for (const auto& [name, inner, titles] : cases) {
+  for (const auto& one : cases) {
     user.messages.clear();
     user.stopped = false;
     bool went_on = false;
     const bool finished = computing_function([&] {
-      computing_function(inner);
+      computing_function(one.inner);
       went_on = true;
     });
-    EXPECT_FALSE(finished || went_on) << name;
-    EXPECT_TRUE(user.stopped) << name;
-    EXPECT_EQ(user.titles(), titles) << name;
+    EXPECT_FALSE(finished || went_on) << one.name;
+    EXPECT_TRUE(user.stopped) << one.name;
+    EXPECT_EQ(user.titles(), one.titles) << one.name;
   }
   // A frame that begins afterwards is an outer one again, and takes no failure of before as its own.
   db->execute_update(kDivideByZero);
