@@ -12,6 +12,9 @@ Create Table Vinta_Districts (
   Primary Key ( DistCd )
 );
 
+-- YearEstd is the year of establishment. SchCat and SchMgt are the secondary census's own codes, and the
+-- other columns of these tables yes/no codes, but BldType and Boundary_Type (docs/census.md); LabAsst counts
+-- the laboratory assistants.
 Create Table Vinta_SchProfile (
   SchCd Varchar2(11) Not Null,
   Ac_Year Varchar2(7) Not Null,
