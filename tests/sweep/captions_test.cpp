@@ -1,0 +1,279 @@
+// Each heading over a figure that counts one code, or one class of a range, names that code or class, in
+// every stored definition of the libraries that carry reports.
+//
+// A figure counts one code when its result column is `Count` or `Sum` of `Decode( X, code, … )` alone, X
+// being a school's category, management or area (alone or in `Nvl`). It counts a class when it is `Count` of
+// the nested `Decode( Sign( M - low ), 1, Decode( Sign( M - high ), -1, … ) )` that the range reports write,
+// or of one of its halves for the first and the last class, or of `Decode( M, 0, … )` for the class 0. Its
+// heading is the lowest text of the header band over the middle of its detail cell; the headings that a code
+// may have are written here by hand, from the code's meaning.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "host/library_list.h"
+#include "platform/db/dialect/parser.h"
+#include "platform/report/store/library.h"
+#include "platform/report/structured_select.h"
+#include "platform/runtime/names.h"
+#include "platform/runtime/text.h"
+
+namespace palko {
+namespace {
+
+using dialect::Expression;
+using Is = Expression::Is;
+
+const Expression* column_of(const Expression& e) {
+  if (e.is == Is::Column) return &e;
+  if (e.is == Is::Call && to_upper(e.name) == "NVL" && e.operands.size() == 2 &&
+      e.operands[0].is == Is::Column)
+    return &e.operands[0];
+  return nullptr;
+}
+
+bool is_call(const Expression& e, const char* name) { return e.is == Is::Call && to_upper(e.name) == name; }
+
+std::optional<long long> number(const Expression& e) {
+  if (e.is == Is::Literal && e.value.is_number()) return static_cast<long long>(e.value.number());
+  if (e.is == Is::Negation && e.operands.size() == 1) {
+    if (const auto n = number(e.operands[0])) return -*n;
+  }
+  return std::nullopt;
+}
+
+// What a figure counts: schools of one code of `column`, or, with `column` empty, of the class low..high.
+struct Figure {
+  std::string column;
+  long long low = 0, high = 0;
+};
+
+constexpr long long kNoEnd = 1LL << 40;
+
+struct Interval {
+  long long low = -kNoEnd, high = kNoEnd;
+  bool empty() const { return low > high; }
+  Interval operator&(const Interval& other) const {
+    return {std::max(low, other.low), std::min(high, other.high)};
+  }
+};
+
+// `Sign( M - n )`: n.
+std::optional<long long> sign_of_difference(const Expression& e) {
+  if (!is_call(e, "SIGN") || e.operands.size() != 1) return std::nullopt;
+  const Expression& difference = e.operands[0];
+  if (difference.is != Is::Sum || difference.operands.size() != 2 || difference.operators != "-")
+    return std::nullopt;
+  return number(difference.operands[1]);
+}
+
+bool is_null(const Expression& e) { return e.is == Is::Literal && e.value.is_null(); }
+
+// The whole numbers M for which the expression yields what it counts, when it is a `Decode` of the sign
+// of M less a bound, or of M itself against 0. Anything else yields what it counts for every M.
+std::optional<Interval> counted_for(const Expression& e) {
+  if (is_null(e)) return Interval{1, 0};
+  if (!is_call(e, "DECODE")) return Interval{};
+  if (e.operands.size() < 3 || e.operands.size() > 4) return std::nullopt;
+  const auto value = number(e.operands[1]);
+  if (!value) return std::nullopt;
+  Interval when;
+  if (const auto bound = sign_of_difference(e.operands[0])) {
+    when = *value == 1 ? Interval{*bound + 1, kNoEnd}
+           : *value == -1 ? Interval{-kNoEnd, *bound - 1}
+                          : Interval{*bound, *bound};
+  } else if (column_of(e.operands[0]) != nullptr && *value == 0) {
+    when = {0, 0};
+  } else {
+    return std::nullopt;
+  }
+  const auto then = counted_for(e.operands[2]);
+  if (!then) return std::nullopt;
+  if (!then->empty()) return when & *then;
+  // `Decode( Sign( M - n ), 1, Null, counted )`: the other M.
+  if (e.operands.size() != 4) return Interval{1, 0};
+  const auto otherwise = counted_for(e.operands[3]);
+  if (!otherwise) return std::nullopt;
+  if (when.low == -kNoEnd) return Interval{when.high + 1, kNoEnd} & *otherwise;
+  if (when.high == kNoEnd) return Interval{-kNoEnd, when.low - 1} & *otherwise;
+  return std::nullopt;
+}
+
+std::optional<Figure> figure_of(const Expression& item) {
+  if (!(is_call(item, "COUNT") || is_call(item, "SUM")) || item.operands.size() != 1) return std::nullopt;
+  const Expression& decode = item.operands[0];
+  if (!is_call(decode, "DECODE") || decode.operands.size() < 3 || decode.operands.size() > 4) return std::nullopt;
+  if (const Expression* column = column_of(decode.operands[0])) {
+    const std::string name = to_upper(column->name);
+    const auto code = number(decode.operands[1]);
+    if (code && (name == "SCHCAT" || name == "SCHMGT" || name == "RURURB")) return Figure{name, *code, *code};
+  }
+  const auto counted = counted_for(decode);
+  if (!counted || counted->empty()) return std::nullopt;
+  return Figure{"", counted->low, counted->high};
+}
+
+// The class that a heading names: "1 - 20", "More than 300", "< 125", "<= 20", "above 100", "0", "Schools with
+// less than 3 Teachers", "Estd. since 1994". None for a heading without a number.
+std::optional<Interval> class_named(const std::string& heading) {
+  std::smatch found;
+  const auto n = [&](int part) { return std::stoll(found[part]); };
+  if (std::regex_search(heading, found, std::regex(R"((\d+) - (\d+))"))) return Interval{n(1), n(2)};
+  if (std::regex_search(heading, found, std::regex(R"((more than|above|>) (\d+))", std::regex::icase)))
+    return Interval{n(2) + 1, kNoEnd};
+  if (std::regex_search(heading, found, std::regex(R"((<=) (\d+))"))) return Interval{-kNoEnd, n(2)};
+  if (std::regex_search(heading, found, std::regex(R"((less than|<) (\d+))", std::regex::icase)))
+    return Interval{-kNoEnd, n(2) - 1};
+  if (std::regex_search(heading, found, std::regex(R"(since (\d+))"))) return Interval{n(1), kNoEnd};
+  if (std::regex_match(heading, found, std::regex(R"((\d+))"))) return Interval{n(1), n(1)};
+  return std::nullopt;
+}
+
+// The first class of the working days holds 125 days too, under the heading that it has always had.
+const std::map<std::string, Interval> kLooseHeadings = {{"< 125", {-kNoEnd, 125}}};
+
+// The headings that a code may have, in lower case with one space between words, of the elementary schools'
+// census, of the secondary schools' and of the one report that heads the categories of a state's own.
+using Headings = std::map<std::string, std::map<long long, std::set<std::string>>>;
+const Headings kElementary = {
+    {"SCHCAT",
+     {{1, {"primary only"}},
+      {2, {"primary with up. primary"}},
+      {3, {"primary with u.pr.& sec/h.sec"}},
+      {4, {"upper primary only"}},
+      {5, {"up. primary with sec./h.sec"}},
+      {9, {"no resp", "no response", "school category", "schcat"}}}},
+    {"SCHMGT",
+     {{1, {"dept. of education"}},
+      {2, {"welfare & other dept.", "tribal/social welfare dept."}},
+      {3, {"local body"}},
+      {4, {"pvt. aided"}},
+      {5, {"pvt. unaided", "pvt. un-aided"}},
+      {6, {"others"}},
+      {7, {"central govt."}},
+      {8, {"unrecognised", "un-rec.", "un- recognised"}},
+      {9, {"no resp", "school mgt.", "schmgt"}},
+      {97, {"recognized"}},
+      {98, {"unrecognised"}}}},
+    {"RURURB",
+     {{1, {"rural area", "in rural area"}},
+      {2, {"urban area", "in urban area"}},
+      {9, {"rural urban location", "no response in rural/urban", "no response in rural / urban"}}}},
+};
+const Headings kSecondary = {
+    {"SCHCAT",
+     {{1, {"secondary only"}},
+      {2, {"higher secondary only"}},
+      {3, {"intermediate/ junior college"}},
+      {4, {"degree college with +2 level"}},
+      {5, {"post graduate college with +2 level and +3 level"}},
+      {9, {"no response"}}}},
+    {"SCHMGT",
+     {{1, {"dept. of education"}},
+      {2, {"local body"}},
+      {3, {"tribal welfare department"}},
+      {4, {"social welfare department"}},
+      {5, {"public sector"}},
+      {6, {"state/ut govt."}},
+      {7, {"pvt. body trusts/ngo"}},
+      {8, {"qeld / kvs / nvs etc."}},
+      {9, {"others"}}}},
+};
+const std::map<std::string, Headings> kOwnLists = {
+    {"dw_rep_schbycat_dst_tn",
+     {{"SCHCAT",
+       {{1, {"primary schools"}},
+        {2, {"middle schools"}},
+        {3, {"high schools"}},
+        {4, {"higher secondary schools"}},
+        {5, {"unrecognised schools"}},
+        {6, {"egs"}},
+        {9, {"no response"}}}}}},
+};
+
+std::string plain(std::string heading) {
+  for (char& letter : heading) letter = letter == '\r' ? ' ' : letter;
+  heading = replace_all(heading, "&&", "&");
+  std::string spaced;
+  for (const char letter : heading) {
+    if (letter == ' ' && (spaced.empty() || spaced.back() == ' ')) continue;
+    spaced += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  }
+  while (!spaced.empty() && spaced.back() == ' ') spaced.pop_back();
+  return spaced;
+}
+
+std::string bounds(long long low, long long high) {
+  const auto end = [](long long n) { return std::abs(n) == kNoEnd ? std::string("any") : std::to_string(n); };
+  return end(low) + ".." + end(high);
+}
+
+// What is wrong with the headings of one definition, a line each.
+Names wrong_headings(const std::string& name, const report::Definition& definition) {
+  const dialect::Statement parsed = dialect::parse(report::StructuredSelect::is_notation(definition.statement)
+                                                       ? report::StructuredSelect::parse(definition.statement).sql()
+                                                       : definition.statement);
+  const auto& items = std::get<dialect::Query>(parsed.body).selects.front().items;
+  const auto own = kOwnLists.find(name);
+  const Headings& headings = own != kOwnLists.end() ? own->second
+                             : to_upper(definition.statement).find("VINTA_SCHPROFILE") != std::string::npos
+                                 ? kSecondary
+                                 : kElementary;
+  Names wrong;
+  for (const report::Object& object : definition.detail.objects) {
+    const auto* cell = std::get_if<report::Column>(&object.kind);
+    if (cell == nullptr || cell->number < 1 || static_cast<size_t>(cell->number) > items.size()) continue;
+    const auto figure = figure_of(items[cell->number - 1].expression);
+    if (!figure) continue;
+    const int middle = cell->box.x + cell->box.width / 2;
+    const report::Text* over = nullptr;
+    for (const report::Object& candidate : definition.header.objects) {
+      const auto* text = std::get_if<report::Text>(&candidate.kind);
+      if (text == nullptr || text->box.x > middle || text->box.x + text->box.width < middle) continue;
+      if (over == nullptr || text->box.y > over->box.y) over = text;
+    }
+    const std::string heading = over == nullptr ? "" : plain(over->text);
+    const std::string result = items[cell->number - 1].alias;
+    if (figure->column.empty()) {
+      const auto loose = kLooseHeadings.find(heading);
+      const auto named = loose != kLooseHeadings.end() ? loose->second : class_named(heading);
+      if (named && (named->low != figure->low || named->high != figure->high)) {
+        wrong.push_back(name + ": \"" + heading + "\" over " + result + ", the class " +
+                        bounds(figure->low, figure->high));
+      }
+      continue;
+    }
+    const auto codes = headings.find(figure->column);
+    const auto code = codes == headings.end() ? decltype(codes->second.end()){} : codes->second.find(figure->low);
+    if (codes == headings.end() || code == codes->second.end() || !code->second.contains(heading)) {
+      wrong.push_back(name + ": \"" + heading + "\" over " + result + ", " + figure->column + " " +
+                      std::to_string(figure->low));
+    }
+  }
+  return wrong;
+}
+
+TEST(Captions, EachHeadingOverACodeOrAClassNamesIt) {
+  Names wrong;
+  size_t checked = 0;
+  for (const LibraryTraits& library : kLibraries) {
+    if (!library.carries_reports) continue;
+    const report::Library definitions(std::string(PALKO_BUILD_DIR "/lib/lib") + std::string(library.name) +
+                                      ".so");
+    for (const std::string& name : definitions.names()) {
+      const report::Definition definition = definitions.read(name);
+      if (definition.statement.empty()) continue;
+      ++checked;
+      for (std::string& line : wrong_headings(name, definition)) wrong.push_back(std::move(line));
+    }
+  }
+  EXPECT_GT(checked, 300U);
+  EXPECT_THAT(wrong, testing::IsEmpty()) << join(wrong, "\n");
+}
+
+}  // namespace
+}  // namespace palko
