@@ -48,23 +48,27 @@ void write_figures(const Value& year, const Value& state) {
 }  // namespace
 
 void f_sch4net_incentives(const char* tyear, const char* tstatcd) {
-  publish([&] {
-    insert_key_rows(kTable, PublishedSchools::of_state(tyear, tstatcd),
-                    {.declaring = "Error in  declaring school",
-                     .opening = "Error in  opening school",
-                     .fetching = "Error in  Fetching school",
-                     .flag = Flag::LeaveAlone});
-    write_figures(tyear, tstatcd);
-  });
+  publish(
+      [&] {
+        insert_key_rows(kTable, PublishedSchools::of_state(tyear, tstatcd),
+                        {.declaring = "Error in  declaring school",
+                         .opening = "Error in  opening school",
+                         .fetching = "Error in  Fetching school",
+                         .flag = Flag::LeaveAlone});
+        write_figures(tyear, tstatcd);
+      },
+      FlagLeftAlone::ByDesign);
 }
 
 void f_incentives(const char* tyear, const char* tstcd) {
-  publish([&] {
-    message_box("ac_year", Value(tyear).to_string());
-    message_box("statcd", Value(tstcd).to_string());
-    write_figures(tyear, tstcd);
-    message_box(host().modname, "incentives completed");
-  });
+  publish(
+      [&] {
+        message_box("ac_year", Value(tyear).to_string());
+        message_box("statcd", Value(tstcd).to_string());
+        write_figures(tyear, tstcd);
+        message_box(host().modname, "incentives completed");
+      },
+      FlagLeftAlone::ByDesign);
 }
 
 }  // namespace palko

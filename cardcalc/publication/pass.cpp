@@ -24,12 +24,14 @@ std::string insert_of(const std::string& table, Names columns) {
 
 }  // namespace
 
-void publish(const std::function<void()>& passes) {
-  computing_function([&] {
-    set_pointer(Pointer::Busy);
-    passes();
-    set_pointer(Pointer::Normal);
-  });
+void publish(const std::function<void()>& passes, FlagLeftAlone flag_left_alone) {
+  computing_function(
+      [&] {
+        set_pointer(Pointer::Busy);
+        passes();
+        set_pointer(Pointer::Normal);
+      },
+      flag_left_alone);
 }
 
 PublishedSchools PublishedSchools::of_year(const Value& year) {

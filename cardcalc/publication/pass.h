@@ -11,8 +11,8 @@
 
 namespace palko {
 
-// Runs a function's passes under the busy pointer.
-void publish(const std::function<void()>& passes);
+// Runs a function's passes under the busy pointer, in the frame of a computing function.
+void publish(const std::function<void()>& passes, FlagLeftAlone flag_left_alone = FlagLeftAlone::Never);
 
 // The literals of a pass's error reports. An empty one is a point that the pass doesn't check.
 struct PassTexts {

@@ -59,13 +59,15 @@ Fill fill_of(const Count& count) {
 
 // Makes the year's rows anew, with every figure 0, and counts what each district's data were reported from.
 void data_reported_from() {
-  computing_function([] {
-    set_pointer(Pointer::Busy);
-    connection().execute_delete("Delete From DRC_05061 Where Ac_Year = :year", {host().gyear});
-    insert_districts();
-    for (const Count& count : kCounts) run_fill(fill_of(count));
-    set_pointer(Pointer::Normal);
-  });
+  computing_function(
+      [] {
+        set_pointer(Pointer::Busy);
+        connection().execute_delete("Delete From DRC_05061 Where Ac_Year = :year", {host().gyear});
+        insert_districts();
+        for (const Count& count : kCounts) run_fill(fill_of(count));
+        set_pointer(Pointer::Normal);
+      },
+      FlagLeftAlone::ByDesign);
 }
 
 }  // namespace palko

@@ -79,23 +79,25 @@ class Media {
 
 // The five media of instruction with the most pupils in each district. Equal ones rank by their code.
 void f_p_enr_med() {
-  computing_function([] {
-    const ErrorReport untitled = {.title = Title::Alone, .flag = Flag::LeaveAlone};
-    const std::string update =
-        card_update(expand("Enr_Med{1..5} Enr_Med{1..5}_{1..5}"), kByDistrictCode, Nulls::AsTheyAre);
-    Media media;
+  computing_function(
+      [] {
+        const ErrorReport untitled = {.title = Title::Alone, .flag = Flag::LeaveAlone};
+        const std::string update =
+            card_update(expand("Enr_Med{1..5} Enr_Med{1..5}_{1..5}"), kByDistrictCode, Nulls::AsTheyAre);
+        Media media;
 
-    for_each_row("Select Distinct DistCd From Palko_KeyVar", {},
-                 {.open = {"ERROR IN OPEN CURSOR", untitled},
-                  .first_fetch = {"ERROR IN FETCH", untitled},
-                  .write = {"ERROR IN UPDATE IN MEDIUM", {.flag = Flag::LeaveAlone}}},
-                 [&](const Row& district) {
-                   Row inputs = media.figures_of(district[0]);
-                   inputs.insert(inputs.end(), {district[0], host().gyear});
-                   connection().execute_update(update, inputs);
-                 });
-    connection().commit_transaction();
-  });
+        for_each_row("Select Distinct DistCd From Palko_KeyVar", {},
+                     {.open = {"ERROR IN OPEN CURSOR", untitled},
+                      .first_fetch = {"ERROR IN FETCH", untitled},
+                      .write = {"ERROR IN UPDATE IN MEDIUM", {.flag = Flag::LeaveAlone}}},
+                     [&](const Row& district) {
+                       Row inputs = media.figures_of(district[0]);
+                       inputs.insert(inputs.end(), {district[0], host().gyear});
+                       connection().execute_update(update, inputs);
+                     });
+        connection().commit_transaction();
+      },
+      FlagLeftAlone::ByDesign);
 }
 
 }  // namespace palko

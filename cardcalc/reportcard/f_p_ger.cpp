@@ -39,23 +39,26 @@ void aggregate_blocks(const Value& year) {
 
 // The children aged 6 to 10 and 11 to 13, by which the enrolment ratios divide.
 void f_p_ger(const char* tyear) {
-  computing_function([&] {
-    const int answer = message_box_ask(
-        "Report Card", "Do you want to use Aggregated Block Level Popoulation Data as District Population?",
-        Icon::Question, Buttons::YesNo, kYes);
-    if (answer == kYes) aggregate_blocks(tyear);
+  computing_function(
+      [&] {
+        const int answer = message_box_ask(
+            "Report Card",
+            "Do you want to use Aggregated Block Level Popoulation Data as District Population?",
+            Icon::Question, Buttons::YesNo, kYes);
+        if (answer == kYes) aggregate_blocks(tyear);
 
-    run_transfer({
-        .labels = Labels::all("Temp_Pop"),
-        .select = "Select Substr( BVHCode, 1, 4 ), Sum( " + total_of_known("Tot610{B,G}") + " ), Sum( " +
-                  total_of_known("Tot1113{B,G}") +
-                  " ) From Palko_Population_All Where CodeId = 0 And Ac_Year = :year"
-                  " And Substr( BVHCode, 1, 4 ) In ( Select DistCd From Palko_District )"
-                  " Group By Substr( BVHCode, 1, 4 )",
-        .inputs = {tyear},
-        .write = write_district(card_update({"Pop_GER_P", "Pop_GER_UP"}), tyear),
-    });
-  });
+        run_transfer({
+            .labels = Labels::all("Temp_Pop"),
+            .select = "Select Substr( BVHCode, 1, 4 ), Sum( " + total_of_known("Tot610{B,G}") + " ), Sum( " +
+                      total_of_known("Tot1113{B,G}") +
+                      " ) From Palko_Population_All Where CodeId = 0 And Ac_Year = :year"
+                      " And Substr( BVHCode, 1, 4 ) In ( Select DistCd From Palko_District )"
+                      " Group By Substr( BVHCode, 1, 4 )",
+            .inputs = {tyear},
+            .write = write_district(card_update({"Pop_GER_P", "Pop_GER_UP"}), tyear),
+        });
+      },
+      FlagLeftAlone::ByDesign);
 }
 
 }  // namespace palko

@@ -20,13 +20,15 @@ void write_population(const Row& row) {
 
 // The child population of each stage from the census table, which knows districts by name alone.
 void f_pop_ger_transfer() {
-  computing_function([] {
-    run_transfer({
-        .labels = Labels::all("Temp_Pop"),
-        .select = "Select LTrim( RTrim( DistN ) ), LTrim( RTrim( Stage ) ), Pop From CENSUS_0506",
-        .write = write_population,
-    });
-  });
+  computing_function(
+      [] {
+        run_transfer({
+            .labels = Labels::all("Temp_Pop"),
+            .select = "Select LTrim( RTrim( DistN ) ), LTrim( RTrim( Stage ) ), Pop From CENSUS_0506",
+            .write = write_population,
+        });
+      },
+      FlagLeftAlone::ByDesign);
 }
 
 }  // namespace palko

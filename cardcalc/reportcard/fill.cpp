@@ -216,7 +216,7 @@ void run_fill_over(const Fill& fill, const Years& years, const std::vector<Row>&
 
 }  // namespace
 
-void run_fills(const std::vector<Fill>& fills, const Years& years) {
+void run_fills(const std::vector<Fill>& fills, const Years& years, FlagLeftAlone flag_left_alone) {
   std::map<std::tuple<Names, Names, std::string>, SharedRows> shared;
   std::vector<SharedRows*> reader_of(fills.size(), nullptr);
   for (size_t fill = 0; fill < fills.size(); ++fill) {
@@ -229,19 +229,21 @@ void run_fills(const std::vector<Fill>& fills, const Years& years) {
     if (reader && reader->size() < 2) reader = nullptr;
   }
 
-  computing_function([&] {
-    set_pointer(Pointer::Busy);
-    for (size_t fill = 0; fill < fills.size(); ++fill) {
-      std::optional<std::vector<Row>> rows;
-      if (reader_of[fill]) rows = reader_of[fill]->rows_of(fill, fills, years.census);
-      if (rows) {
-        run_fill_over(fills[fill], years, *rows);
-      } else {
-        run_fill(fills[fill], years);
-      }
-    }
-    set_pointer(Pointer::Normal);
-  });
+  computing_function(
+      [&] {
+        set_pointer(Pointer::Busy);
+        for (size_t fill = 0; fill < fills.size(); ++fill) {
+          std::optional<std::vector<Row>> rows;
+          if (reader_of[fill]) rows = reader_of[fill]->rows_of(fill, fills, years.census);
+          if (rows) {
+            run_fill_over(fills[fill], years, *rows);
+          } else {
+            run_fill(fills[fill], years);
+          }
+        }
+        set_pointer(Pointer::Normal);
+      },
+      flag_left_alone);
 }
 
 void run_fill(const Fill& fill, const Years& years) {

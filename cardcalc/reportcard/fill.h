@@ -31,8 +31,10 @@ struct Fill {
 };
 
 // A whole function: the fills in their order, under the busy pointer. Fills that read the same rows may share
-// one pass over them; each still writes, reports and commits as if it had read alone.
-void run_fills(const std::vector<Fill>& fills, const Years& years = {});
+// one pass over them; each still writes, reports and commits as if it had read alone. A fill's failures
+// leave `flagerror` alone only where the function says here that they do by design (platform/db/computing.h).
+void run_fills(const std::vector<Fill>& fills, const Years& years = {},
+               FlagLeftAlone flag_left_alone = FlagLeftAlone::Never);
 
 void run_fill(const Fill& fill, const Years& years = {});
 

@@ -9,17 +9,23 @@ struct Stopped {};
 // Whether a frame is running. An inner frame that took the failures on its way in would lose those of
 // the outer one before the host could show them.
 bool frame_running = false;
+// Whether the running frame lets an error report leave `flagerror` alone.
+bool flag_may_stay = true;
 
 }  // namespace
 
-bool computing_function(const std::function<void()>& body) {
+bool computing_function(const std::function<void()>& body, FlagLeftAlone flag_left_alone) {
   if (frame_running) {
     body();
     return true;
   }
   frame_running = true;
+  flag_may_stay = flag_left_alone == FlagLeftAlone::ByDesign;
   const struct Ended {
-    ~Ended() { frame_running = false; }
+    ~Ended() {
+      frame_running = false;
+      flag_may_stay = true;
+    }
   } ended;
   Connection& db = connection();
   db.take_unreported_failures();  // Earlier ones are not this call's.
@@ -51,7 +57,7 @@ void error_report(std::string_view literal, const ErrorReport& variant) {
       .kind = Message::Kind::Error,
   });
   if (db && !variant.text) db->failure_reported();
-  if (variant.flag == Flag::Raise) host().flagerror = 1;
+  if (variant.flag == Flag::Raise || !flag_may_stay) host().flagerror = 1;
   if (variant.then == Then::Stop) host_services().function_stopped();
 }
 

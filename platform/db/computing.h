@@ -18,7 +18,13 @@ namespace palko {
 // Called inside the body of another, it only runs its own body: the outer frame keeps every failure that
 // came before and that comes inside, and a stop or an exception inside ends the outer frame, as it would
 // without the inner one.
-bool computing_function(const std::function<void()>& body);
+//
+// Inside a frame that doesn't declare `FlagLeftAlone::ByDesign`, every error report raises `flagerror`,
+// whatever its variant says: a refusal shows that the figures are not to be trusted, and only the few
+// functions whose messages by design leave the flag say so, once, in their frame.
+enum class FlagLeftAlone { Never, ByDesign };
+bool computing_function(const std::function<void()>& body,
+                        FlagLeftAlone flag_left_alone = FlagLeftAlone::Never);
 
 // Ends the running `computing_function` without a message, and tells the host so. What the body left
 // uncommitted stays so, for the host to undo.
@@ -36,7 +42,8 @@ struct ErrorReport {
   Then then = Then::GoOn;  // `Stop` tells the host that the caller now returns early
 };
 
-// Shows the connection's last failure under `modname` and the literal, and raises `flagerror`.
+// Shows the connection's last failure under `modname` and the literal, and raises `flagerror` unless the
+// variant leaves it alone and the running frame allows that (above).
 void error_report(std::string_view literal, const ErrorReport& variant = {});
 
 // Sends the rollback-segment statement when `flagroll` is 0. Its refusal stays in the status, and is no loss.

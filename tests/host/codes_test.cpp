@@ -38,8 +38,8 @@ using Is = Expression::Is;
 
 // Counts, days, sums of money and years, which the figures compare with numbers.
 const std::set<std::string> kNumbers = {
-    "ANANDCLASS", "BLACKBOARD", "CLROOMS",  "COMPUTER", "CONTI_R", "ENR_B", "ENR_G",   "ESTDYEAR",
-    "LABASST",    "NOINSPECT",  "TCH_F",    "TLM_R",    "TOILETB", "TOT_CLS", "WORKDAYS", "YEARESTD",
+    "ANANDCLASS", "BLACKBOARD", "CLROOMS", "COMPUTER", "CONTI_R", "ENR_B",   "ENR_G",    "ESTDYEAR",
+    "LABASST",    "NOINSPECT",  "TCH_F",   "TLM_R",    "TOILETB", "TOT_CLS", "WORKDAYS", "YEARESTD",
 };
 
 // The tables that Palko writes, whose columns are its own.
@@ -60,9 +60,7 @@ struct Walker {
       return &side.operands[0];
     return nullptr;
   }
-  static bool is_number(const Expression& side) {
-    return side.is == Is::Literal && side.value.is_number();
-  }
+  static bool is_number(const Expression& side) { return side.is == Is::Literal && side.value.is_number(); }
 
   void note(const Expression& column, const Expression& code) {
     found[to_upper(column.name)].emplace(static_cast<long long>(code.value.number()), where);
@@ -88,7 +86,7 @@ struct Walker {
         }
       }
     }
-        if (e.query) query(*e.query);
+    if (e.query) query(*e.query);
     for (const Expression& operand : e.operands) expression(operand);
   }
   void expressions(const dialect::Expressions& list) {
@@ -235,9 +233,7 @@ std::map<std::string, std::set<long long>> codes_on_page() {
 
 class Codes : public Command {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(run("palko sample --db c.db --schools 60 --years 2"), 0) << output;
-  }
+  void SetUp() override { ASSERT_EQ(run("palko sample --db c.db --schools 60 --years 2"), 0) << output; }
 };
 
 TEST_F(Codes, EveryCodeThatPalkoTestsStandsOnTheCensusPage) {
@@ -245,15 +241,15 @@ TEST_F(Codes, EveryCodeThatPalkoTestsStandsOnTheCensusPage) {
 
   for (const LibraryTraits& library : kLibraries) {
     if (!library.carries_reports) continue;
-    const report::Library definitions(std::string(PALKO_BUILD_DIR "/lib/lib") +
-                                      std::string(library.name) + ".so");
+    const report::Library definitions(std::string(PALKO_BUILD_DIR "/lib/lib") + std::string(library.name) +
+                                      ".so");
     for (const std::string& name : definitions.names()) {
       if (definitions.read(name).statement.empty()) continue;
       const report::Definition definition = definitions.read(name);
-      const dialect::Statement parsed = dialect::parse(
-          report::StructuredSelect::is_notation(definition.statement)
-              ? report::StructuredSelect::parse(definition.statement).sql()
-              : definition.statement);
+      const dialect::Statement parsed =
+          dialect::parse(report::StructuredSelect::is_notation(definition.statement)
+                             ? report::StructuredSelect::parse(definition.statement).sql()
+                             : definition.statement);
       Walker walker{found, name};
       walker.statement(parsed);
       // A result column shown through a table of codes: "label\tcode/" for each.
@@ -264,7 +260,8 @@ TEST_F(Codes, EveryCodeThatPalkoTestsStandsOnTheCensusPage) {
         for (const std::string& entry : split(definition.columns[i].code_table, '/')) {
           const size_t tab = entry.find('\t');
           if (tab != std::string::npos)
-            found[to_upper(column->name)].emplace(std::stoll(entry.substr(tab + 1)), name + ", its table of codes");
+            found[to_upper(column->name)].emplace(std::stoll(entry.substr(tab + 1)),
+                                                  name + ", its table of codes");
         }
       }
     }

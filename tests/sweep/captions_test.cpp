@@ -83,7 +83,7 @@ std::optional<Interval> counted_for(const Expression& e) {
   if (!value) return std::nullopt;
   Interval when;
   if (const auto bound = sign_of_difference(e.operands[0])) {
-    when = *value == 1 ? Interval{*bound + 1, kNoEnd}
+    when = *value == 1    ? Interval{*bound + 1, kNoEnd}
            : *value == -1 ? Interval{-kNoEnd, *bound - 1}
                           : Interval{*bound, *bound};
   } else if (column_of(e.operands[0]) != nullptr && *value == 0) {
@@ -106,7 +106,8 @@ std::optional<Interval> counted_for(const Expression& e) {
 std::optional<Figure> figure_of(const Expression& item) {
   if (!(is_call(item, "COUNT") || is_call(item, "SUM")) || item.operands.size() != 1) return std::nullopt;
   const Expression& decode = item.operands[0];
-  if (!is_call(decode, "DECODE") || decode.operands.size() < 3 || decode.operands.size() > 4) return std::nullopt;
+  if (!is_call(decode, "DECODE") || decode.operands.size() < 3 || decode.operands.size() > 4)
+    return std::nullopt;
   if (const Expression* column = column_of(decode.operands[0])) {
     const std::string name = to_upper(column->name);
     const auto code = number(decode.operands[1]);
@@ -117,8 +118,8 @@ std::optional<Figure> figure_of(const Expression& item) {
   return Figure{"", counted->low, counted->high};
 }
 
-// The class that a heading names: "1 - 20", "More than 300", "< 125", "<= 20", "above 100", "0", "Schools with
-// less than 3 Teachers", "Estd. since 1994". None for a heading without a number.
+// The class that a heading names: "1 - 20", "More than 300", "< 125", "<= 20", "above 100", "0", "Schools
+// with less than 3 Teachers", "Estd. since 1994". None for a heading without a number.
 std::optional<Interval> class_named(const std::string& heading) {
   std::smatch found;
   const auto n = [&](int part) { return std::stoll(found[part]); };
@@ -214,9 +215,10 @@ std::string bounds(long long low, long long high) {
 
 // What is wrong with the headings of one definition, a line each.
 Names wrong_headings(const std::string& name, const report::Definition& definition) {
-  const dialect::Statement parsed = dialect::parse(report::StructuredSelect::is_notation(definition.statement)
-                                                       ? report::StructuredSelect::parse(definition.statement).sql()
-                                                       : definition.statement);
+  const dialect::Statement parsed =
+      dialect::parse(report::StructuredSelect::is_notation(definition.statement)
+                         ? report::StructuredSelect::parse(definition.statement).sql()
+                         : definition.statement);
   const auto& items = std::get<dialect::Query>(parsed.body).selects.front().items;
   const auto own = kOwnLists.find(name);
   const Headings& headings = own != kOwnLists.end() ? own->second
@@ -248,7 +250,8 @@ Names wrong_headings(const std::string& name, const report::Definition& definiti
       continue;
     }
     const auto codes = headings.find(figure->column);
-    const auto code = codes == headings.end() ? decltype(codes->second.end()){} : codes->second.find(figure->low);
+    const auto code =
+        codes == headings.end() ? decltype(codes->second.end()){} : codes->second.find(figure->low);
     if (codes == headings.end() || code == codes->second.end() || !code->second.contains(heading)) {
       wrong.push_back(name + ": \"" + heading + "\" over " + result + ", " + figure->column + " " +
                       std::to_string(figure->low));

@@ -5,11 +5,13 @@
 namespace palko {
 
 int run_builder(const std::function<void()>& passes, PointerAtEnd pointer) {
-  const bool finished = computing_function([&] {
-    set_pointer(Pointer::Busy);
-    passes();
-    if (pointer == PointerAtEnd::Normal) set_pointer(Pointer::Normal);
-  });
+  const bool finished = computing_function(
+      [&] {
+        set_pointer(Pointer::Busy);
+        passes();
+        if (pointer == PointerAtEnd::Normal) set_pointer(Pointer::Normal);
+      },
+      FlagLeftAlone::ByDesign);
   return finished ? 1 : 0;
 }
 

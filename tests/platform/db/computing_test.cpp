@@ -58,5 +58,41 @@ TEST_F(Frames, WhatEndsAnInnerFrameEndsTheOuterOne) {
   EXPECT_FALSE(db->has_unreported_failures());
 }
 
+// A report that would leave the flag alone does so only in a frame that declares it, and outside any frame.
+TEST_F(Frames, OnlyAFrameThatSaysSoLetsAReportLeaveTheFlag) {
+  const ErrorReport leave = {.flag = Flag::LeaveAlone};
+  const struct {
+    const char* name;
+    std::function<void()> run;
+    int flag;
+  } cases[] = {
+      {"a frame", [&] { computing_function([&] { error_report("Error in  update", leave); }); }, 1},
+      {"a frame that says so",
+       [&] { computing_function([&] { error_report("Error in  update", leave); }, FlagLeftAlone::ByDesign); },
+       0},
+      {"an inner frame that says so, in one that doesn't",
+       [&] {
+         computing_function([&] {
+           computing_function([&] { error_report("Error in  update", leave); }, FlagLeftAlone::ByDesign);
+         });
+       },
+       1},
+      {"no frame", [&] { error_report("Error in  update", leave); }, 0},
+      {"no frame, after one that doesn't say so",
+       [&] {
+         computing_function([] {});
+         error_report("Error in  update", leave);
+       },
+       0},
+  };
+  for (const auto& one : cases) {
+    host().flagerror = 0;
+    user.messages.clear();
+    one.run();
+    EXPECT_EQ(host().flagerror, one.flag) << one.name;
+    EXPECT_EQ(user.titles(), std::vector<std::string>{"Test: Error in  update"}) << one.name;
+  }
+}
+
 }  // namespace
 }  // namespace palko
