@@ -24,10 +24,10 @@
 #include "platform/db/driver.h"
 #include "platform/db/sqlite/sqlite_driver.h"
 #include "platform/report/store/library.h"
-#include "platform/report/structured_select.h"
 #include "platform/runtime/names.h"
 #include "platform/runtime/text.h"
 #include "tests/host/command.h"
+#include "tests/support/definition_statement.h"
 #include "tests/support/recording_host.h"
 
 namespace palko {
@@ -53,13 +53,6 @@ struct Walker {
   Compared& found;
   std::string where;
 
-  static const Expression* column_of(const Expression& side) {
-    if (side.is == Is::Column) return &side;
-    if (side.is == Is::Call && to_upper(side.name) == "NVL" && side.operands.size() == 2 &&
-        side.operands[0].is == Is::Column && side.operands[1].is == Is::Literal)
-      return &side.operands[0];
-    return nullptr;
-  }
   static bool is_number(const Expression& side) { return side.is == Is::Literal && side.value.is_number(); }
 
   void note(const Expression& column, const Expression& code) {
@@ -244,18 +237,15 @@ TEST_F(Codes, EveryCodeThatPalkoTestsStandsOnTheCensusPage) {
     const report::Library definitions(std::string(PALKO_BUILD_DIR "/lib/lib") + std::string(library.name) +
                                       ".so");
     for (const std::string& name : definitions.names()) {
-      if (definitions.read(name).statement.empty()) continue;
       const report::Definition definition = definitions.read(name);
-      const dialect::Statement parsed =
-          dialect::parse(report::StructuredSelect::is_notation(definition.statement)
-                             ? report::StructuredSelect::parse(definition.statement).sql()
-                             : definition.statement);
+      if (definition.statement.empty()) continue;
+      const dialect::Statement parsed = statement_of(definition);
       Walker walker{found, name};
       walker.statement(parsed);
       // A result column shown through a table of codes: "label\tcode/" for each.
       const auto& items = std::get<dialect::Query>(parsed.body).selects.front().items;
       for (size_t i = 0; i < definition.columns.size() && i < items.size(); ++i) {
-        const Expression* column = Walker::column_of(items[i].expression);
+        const Expression* column = column_of(items[i].expression);
         if (definition.columns[i].code_table.empty() || column == nullptr) continue;
         for (const std::string& entry : split(definition.columns[i].code_table, '/')) {
           const size_t tab = entry.find('\t');

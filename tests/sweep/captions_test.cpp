@@ -16,25 +16,16 @@
 #include <set>
 
 #include "host/library_list.h"
-#include "platform/db/dialect/parser.h"
 #include "platform/report/store/library.h"
-#include "platform/report/structured_select.h"
 #include "platform/runtime/names.h"
 #include "platform/runtime/text.h"
+#include "tests/support/definition_statement.h"
 
 namespace palko {
 namespace {
 
 using dialect::Expression;
 using Is = Expression::Is;
-
-const Expression* column_of(const Expression& e) {
-  if (e.is == Is::Column) return &e;
-  if (e.is == Is::Call && to_upper(e.name) == "NVL" && e.operands.size() == 2 &&
-      e.operands[0].is == Is::Column)
-    return &e.operands[0];
-  return nullptr;
-}
 
 bool is_call(const Expression& e, const char* name) { return e.is == Is::Call && to_upper(e.name) == name; }
 
@@ -215,10 +206,7 @@ std::string bounds(long long low, long long high) {
 
 // What is wrong with the headings of one definition, a line each.
 Names wrong_headings(const std::string& name, const report::Definition& definition) {
-  const dialect::Statement parsed =
-      dialect::parse(report::StructuredSelect::is_notation(definition.statement)
-                         ? report::StructuredSelect::parse(definition.statement).sql()
-                         : definition.statement);
+  const dialect::Statement parsed = statement_of(definition);
   const auto& items = std::get<dialect::Query>(parsed.body).selects.front().items;
   const auto own = kOwnLists.find(name);
   const Headings& headings = own != kOwnLists.end() ? own->second
