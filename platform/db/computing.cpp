@@ -6,26 +6,20 @@ namespace {
 // Unwinds to `computing_function`.
 struct Stopped {};
 
-// Whether a frame is running. An inner frame that took the failures on its way in would lose those of
-// the outer one before the host could show them.
-bool frame_running = false;
-// Whether the running frame lets an error report leave `flagerror` alone.
-bool flag_may_stay = true;
+// The running frame's rule for the flag, or none when no frame runs. An inner frame that took the failures
+// on its way in would lose those of the outer one before the host could show them.
+std::optional<FlagLeftAlone> running_frame;
 
 }  // namespace
 
 bool computing_function(const std::function<void()>& body, FlagLeftAlone flag_left_alone) {
-  if (frame_running) {
+  if (running_frame) {
     body();
     return true;
   }
-  frame_running = true;
-  flag_may_stay = flag_left_alone == FlagLeftAlone::ByDesign;
+  running_frame = flag_left_alone;
   const struct Ended {
-    ~Ended() {
-      frame_running = false;
-      flag_may_stay = true;
-    }
+    ~Ended() { running_frame.reset(); }
   } ended;
   Connection& db = connection();
   db.take_unreported_failures();  // Earlier ones are not this call's.
@@ -57,7 +51,7 @@ void error_report(std::string_view literal, const ErrorReport& variant) {
       .kind = Message::Kind::Error,
   });
   if (db && !variant.text) db->failure_reported();
-  if (variant.flag == Flag::Raise || !flag_may_stay) host().flagerror = 1;
+  if (variant.flag == Flag::Raise || running_frame == FlagLeftAlone::Never) host().flagerror = 1;
   if (variant.then == Then::Stop) host_services().function_stopped();
 }
 
