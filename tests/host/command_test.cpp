@@ -112,6 +112,70 @@ std::string bmp(std::uint32_t width, std::uint32_t height, std::uint32_t pixel_b
          std::string(pixel_bytes, '\x5a');
 }
 
+std::string big_endian(std::uint32_t value, int size) {
+  std::string bytes;
+  for (int i = size - 1; i >= 0; --i) bytes += static_cast<char>(value >> 8 * i);
+  return bytes;
+}
+
+// A PNG of `width` × `height` pixels of four 16-bit samples, interlaced in seven passes or not, whose data
+// holds at most `rows` rows of each pass. The data is stored without compression.
+std::string png(std::uint32_t width, std::uint32_t height, bool interlaced, std::uint32_t rows = ~0U) {
+  const auto chunk = [](const std::string& type, const std::string& data) {
+    std::uint32_t check = ~0U;
+    for (const unsigned char byte : type + data) {
+      check ^= byte;
+      for (int bit = 0; bit < 8; ++bit) check = check >> 1 ^ (check & 1 ? 0xEDB88320 : 0);
+    }
+    return big_endian(data.size(), 4) + type + data + big_endian(~check, 4);
+  };
+  // Where each pass starts, and how far apart its pixels are.
+  struct Pass {
+    std::uint32_t x, y, dx, dy;
+  };
+  const std::vector<Pass> passes =
+      interlaced ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                 : std::vector<Pass>{{0, 0, 1, 1}};
+  std::string raw;
+  for (const auto& [x, y, dx, dy] : passes) {
+    const std::uint32_t across = width > x ? (width - x + dx - 1) / dx : 0;
+    const std::uint32_t down = height > y ? (height - y + dy - 1) / dy : 0;
+    if (across == 0) continue;
+    for (std::uint32_t row = 0; row < std::min(down, rows); ++row) raw += '\0' + std::string(8 * across, '\x7f');
+  }
+  std::uint32_t a = 1, b = 0;  // the stream's own check
+  for (const unsigned char byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  std::string stored = "\x78\x01";
+  for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+    const auto length = static_cast<std::uint16_t>(std::min<size_t>(65535, raw.size() - at));
+    const bool last = at + length >= raw.size();
+    stored += static_cast<char>(last) + std::string{static_cast<char>(length), static_cast<char>(length >> 8),
+                                                    static_cast<char>(~length), static_cast<char>(~length >> 8)} +
+              raw.substr(at, length);
+  }
+  stored += big_endian(b << 16 | a, 4);
+  return "\x89PNG\r\n\x1a\n" +
+         chunk("IHDR", big_endian(width, 4) + big_endian(height, 4) + "\x10\x06" + std::string(2, '\0') +
+                           static_cast<char>(interlaced)) +
+         chunk("IDAT", stored) + chunk("IEND", "");
+}
+
+// A progressive JPEG of 8 × 8 grey pixels whose one scan, of the first coefficient of its one block, comes
+// `scans` times. Its tables: every quantiser 1, and one code of one bit for a difference of 0.
+std::string progressive_jpeg(int scans) {
+  std::string bytes = "\xFF\xD8";
+  bytes += "\xFF\xDB" + big_endian(67, 2) + '\0' + std::string(64, '\1');
+  bytes += "\xFF\xC2" + big_endian(11, 2) + '\x08' + big_endian(8, 2) + big_endian(8, 2) + "\x01\x01\x11" + '\0';
+  bytes += "\xFF\xC4" + big_endian(20, 2) + '\0' + '\1' + std::string(16, '\0');
+  // One component, with the first tables; the first coefficient only; a code 0, and the rest of the byte.
+  for (int scan = 0; scan < scans; ++scan) bytes += "\xFF\xDA" + big_endian(8, 2) + "\x01\x01" + std::string(4, '\0') + '\x7F';
+  return bytes + "\xFF\xD9";
+}
+
 // The pixels that a picture claims would not fit into this much memory: it is told as it should be only when
 // it is judged by its header. The address sanitizer reserves far more than this for itself.
 #if defined(__SANITIZE_ADDRESS__)
@@ -138,6 +202,15 @@ TEST_F(Command, TellsOfAHeaderPictureThatIsLeftOut) {
       {"cp made", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10),
        "it holds no picture"},  // cut inside its header
       {"cp made", std::string("GIF89a\1\0\1\0\0\0\0", 13), "it is not a BMP, PNG or JPEG picture"},
+      {"cp made", progressive_jpeg(101), "it has more than 100 scans"},
+      {"cp made", progressive_jpeg(20'000), "it has more than 100 scans"},
+      // Four samples of two bytes a pixel, and an interlaced picture twice: 256 MiB is 16,384 × 1,024 × 16
+      // and 16,384 × 2,048 × 8 bytes. At 256 MiB the decoder finds that the data holds no row.
+      {"cp made", png(16'384, 1'025, true, 0), "it would take more than 256 MiB to decode"},
+      {"cp made", png(16'384, 2'049, false, 0), "it would take more than 256 MiB to decode"},
+      {"cp made", png(16'384, 3'906, true, 0), "it would take more than 256 MiB to decode"},
+      {"cp made", png(16'384, 1'024, true, 0), "it holds no picture"},
+      {"cp made", png(16'384, 2'048, false, 0), "it holds no picture"},
   };
   for (const auto& [make, bytes, why] : cases) {
     SCOPED_TRACE(make + testing::PrintToString(bytes.substr(0, 30)));
@@ -176,6 +249,9 @@ TEST_F(Command, PrintsAHeaderPictureWithinTheLimits) {
       {bmp(16'384, 1, 3 * 16'384), "16384"},
       {bmp(1, 16'384, 4 * 16'384), "1"},
       {bmp(5, 3, 3 * 16 - 1), "5"},  // all but the padding at the end of the last row
+      {progressive_jpeg(100), "8"},
+      {png(3, 5, true), "3"},
+      {png(2, 2, false), "2"},
   };
   for (const auto& [bytes, width] : cases) {
     SCOPED_TRACE(width);

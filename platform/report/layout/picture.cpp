@@ -1,3 +1,18 @@
+// The header picture: its file is judged by its header, and by what decoding it would cost, before any pixel
+// is decoded. Besides the decoder's own reading of the size, two formats are read here:
+//
+// PNG: an 8-byte signature, then chunks, each a 4-byte big-endian length, a 4-byte type, the data and a
+// 4-byte check. The first chunk is the header:
+//
+//   offset  0        8        12      16      20       24     25      26     27     28
+//           89 PNG.. 00000013 "IHDR"  width   height   depth  colour  comp.  filter interlace (1: seven passes)
+//
+// JPEG: segments, each a marker FF and a code, most followed by a 2-byte big-endian length that counts itself
+// and the segment's data. A scan (DA) is followed by its coded data, in which FF 00 is a byte FF, FF D0 to
+// FF D7 are restarts and any other FF code is the next marker; FF may be repeated before a code.
+//
+//   FF D8  (FF Cn len frame)  (FF DB len tables)  ...  FF DA len scan-header  coded data  ...  FF D9
+//   start  C2, C6, CA, CE: a progressive frame, whose scans each add to every coefficient of the picture
 #include "platform/report/layout/picture.h"
 
 #include <fcntl.h>
@@ -26,6 +41,10 @@ using Bytes = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
 // At most some hundreds of MiB for the pixels, however large the picture claims to be.
 constexpr int kLongestSide = 16'384;
 constexpr long long kMostPixels = 64'000'000;
+// What decoding may hold: the pixels, with their channels and the bytes of each sample. A real JPEG has a few
+// dozen scans at most, and each costs a pass over the whole picture.
+constexpr long long kMostDecodingBytes = 256LL << 20;
+constexpr int kMostScans = 100;
 
 // How the files of the formats that are printed begin. Their decoding takes one pass over the pixels, and
 // stops or runs out of bytes where the file ends; a decoder of another format may run for ever on a cut file.
@@ -60,16 +79,72 @@ int at_end(void* source) {
 
 constexpr stbi_io_callbacks kFromSource{read_bytes, skip_bytes, at_end};
 
+// The segments of a JPEG, as far as they go: how many scans, up to one more than `most`, and whether the
+// frame is progressive.
+struct JpegSegments {
+  int scans = 0;
+  bool progressive = false;
+};
+
+JpegSegments jpeg_segments(std::FILE* stream, int most) {
+  JpegSegments found;
+  const auto skip = [&](long count) { return count >= 0 && std::fseek(stream, count, SEEK_CUR) == 0; };
+  // The code after a marker's FF, or EOF.
+  const auto code = [&] {
+    int next = std::getc(stream);
+    while (next == 0xFF) next = std::getc(stream);
+    return next;
+  };
+  if (std::getc(stream) != 0xFF || std::getc(stream) != 0xD8) return found;
+  for (int byte = std::getc(stream); byte != EOF && found.scans <= most; byte = std::getc(stream)) {
+    if (byte != 0xFF) continue;  // coded data, or stray bytes between segments
+    const int marker = code();
+    if (marker == EOF || marker == 0xD9) break;
+    if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+    const int high = std::getc(stream), low = std::getc(stream);
+    if (low == EOF) break;
+    if (marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE) found.progressive = true;
+    if (marker == 0xDA) ++found.scans;
+    if (!skip((high << 8 | low) - 2)) break;
+  }
+  return found;
+}
+
+// The bytes of each sample that decoding holds, and how many copies of the picture: a 16-bit PNG's samples
+// take two bytes, an interlaced one is put together from its passes in a second picture, and a progressive
+// JPEG keeps a coefficient of two bytes for each sample until its last scan.
+std::optional<std::string> decoding_cost(std::FILE* stream, std::string_view start, const Picture& picture,
+                                         int channels) {
+  long long sample_bytes = 1, copies = 1;
+  if (start.starts_with(kSignatures[1])) {
+    unsigned char header[29] = {};
+    const size_t got = std::fread(header, 1, sizeof header, stream);
+    if (got == sizeof header) {
+      if (header[24] == 16) sample_bytes = 2;
+      if (header[28] == 1) copies = 2;
+    }
+  } else if (start.starts_with(kSignatures[2])) {
+    const JpegSegments segments = jpeg_segments(stream, kMostScans);
+    if (segments.scans > kMostScans) return "it has more than " + std::to_string(kMostScans) + " scans";
+    if (segments.progressive) sample_bytes = 2;
+  }
+  std::rewind(stream);
+  if (1LL * picture.width * picture.height * channels * sample_bytes * copies > kMostDecodingBytes)
+    return "it would take more than " + std::to_string(kMostDecodingBytes >> 20) + " MiB to decode";
+  return std::nullopt;
+}
+
 // Why the picture of `source` is not printed, if it is not; else its size is in `picture`. Only the header
-// is read.
+// is read, and the markers of a JPEG.
 std::optional<std::string> judged(Source& source, Picture& picture) {
   char head[8];
   const std::string_view start(head, std::fread(head, 1, sizeof head, source.stream));
   std::rewind(source.stream);
   const bool is_printed = std::ranges::any_of(
       kSignatures, [&](std::string_view signature) { return start.starts_with(signature); });
+  int channels = 0;
   const bool is_picture =
-      stbi_info_from_callbacks(&kFromSource, &source, &picture.width, &picture.height, nullptr);
+      stbi_info_from_callbacks(&kFromSource, &source, &picture.width, &picture.height, &channels);
   std::rewind(source.stream);
   if (!is_picture) return "it holds no picture";
   if (!is_printed) return "it is not a BMP, PNG or JPEG picture";
@@ -77,7 +152,7 @@ std::optional<std::string> judged(Source& source, Picture& picture) {
       1LL * picture.width * picture.height > kMostPixels) {
     return "it is too large";
   }
-  return std::nullopt;
+  return decoding_cost(source.stream, start, picture, channels);
 }
 
 std::variant<Bytes, std::string> decoded(Source& source, Picture& picture) {
