@@ -7,6 +7,7 @@
 #include "host/functions.h"
 #include "host/library_list.h"
 #include "host/usage.h"
+#include "platform/runtime/interrupted_drafts.h"
 #include "platform/runtime/text.h"
 #include "trendcalc/export_choices.h"
 
@@ -179,6 +180,7 @@ class CommandLine {
 
 int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);  // A file size limit is then a failed write, which is reported.
+  palko::handle_interruptions();
   try {
     const palko::ExitStatus status = palko::CommandLine().run(argc, argv);
     // Whatever was printed, help included, must have been written.

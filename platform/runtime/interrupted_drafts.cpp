@@ -26,7 +26,14 @@ extern "C" void remove_drafts(int signal) {
     if (const char* path = draft.load()) ::unlink(path);
   }
   std::signal(signal, SIG_DFL);
-  std::raise(signal);  // delivered as soon as the handler returns
+  sigset_t just;
+  sigemptyset(&just);
+  sigaddset(&just, signal);
+  ::sigprocmask(SIG_UNBLOCK, &just, nullptr);
+  std::raise(signal);
+  // Process 1 of a namespace, as a run in a container is, ignores a signal at its default: it ends as the
+  // signal would have ended it, with the status that a shell gives such an end.
+  ::_exit(128 + signal);
 }
 
 sigset_t handled_signals() {
@@ -35,6 +42,8 @@ sigset_t handled_signals() {
   for (const int signal : kSignals) sigaddset(&signals, signal);
   return signals;
 }
+
+}  // namespace
 
 void handle_interruptions() {
   static const bool handled = [] {
@@ -50,6 +59,8 @@ void handle_interruptions() {
   }();
   (void)handled;
 }
+
+namespace {
 
 // Holds the handled signals back while it lives; one that comes meanwhile is delivered at its end.
 class HeldSignals {

@@ -1,8 +1,10 @@
 // Drafts: files that are being made under a name of their own, beside the name that each will take once it is
 // whole. When the command is interrupted or ended by a signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGPIPE),
-// the drafts are removed and the signal then ends the process as it would have. A kill that can't be caught
-// (SIGKILL, a power cut) still leaves a draft behind, but never a partial file under the final name, and a
-// draft that is left behind never stands in the way of a later one.
+// the drafts are removed and the signal then ends the process as it would have, at once and without a word;
+// where the signal is ignored at its default, as it is for process 1 of a process namespace, the process
+// ends with the status 128 and the signal's number. A kill that can't be caught (SIGKILL, a power cut) still
+// leaves a draft behind, but never a partial file under the final name, and a draft that is left behind
+// never stands in the way of a later one.
 #pragma once
 
 #include <sys/types.h>
@@ -11,6 +13,11 @@
 #include <string>
 
 namespace palko {
+
+// Sets the handlers of the signals that the program had left at their defaults, as the first draft does. A
+// program that may be process 1 of a namespace, whose signals at their defaults are ignored, calls it first,
+// so that these signals end it before it has made a draft too.
+void handle_interruptions();
 
 class Draft {
  public:

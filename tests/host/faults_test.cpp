@@ -24,13 +24,21 @@ class Faults : public Command {
   std::string contents() { return plain_sql(".sha3sum"); }
   std::string integrity() { return plain_sql("pragma integrity_check"); }
 
+  // Whether palko runs as itself, or as process 1 of a process namespace, as it does in a container.
+  enum class As { Itself, ProcessOne };
+
   // Runs palko and sends it `sent` as soon as a draft appears. Returns the signal that ended it, or 0 if
-  // none did.
-  int interrupted(const std::vector<std::string>& words, int sent) {
+  // none did; as process 1, the signal that its status tells.
+  int interrupted(const std::vector<std::string>& words, int sent, As as = As::Itself) {
     // A quit would leave a core file.
-    const pid_t child = start(words, [] {
+    const pid_t child = start(words, [&] {
       const rlimit none{0, 0};
       ::setrlimit(RLIMIT_CORE, &none);
+      if (as == As::Itself) return;
+      std::vector<const char*> argv = {"unshare", "--pid", "--fork", "--mount-proc", PALKO_BUILD_DIR "/bin/palko"};
+      for (const std::string& word : words) argv.push_back(word.c_str());
+      argv.push_back(nullptr);
+      ::execvp(argv[0], const_cast<char**>(argv.data()));
     });
     const auto seen = [&] {
       for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
@@ -45,9 +53,18 @@ class Faults : public Command {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ::kill(child, sent);
+    ::kill(as == As::Itself ? child : process_one(child), sent);
     const int status = finished(child);
     return status > 128 ? status - 128 : 0;
+  }
+
+  // The process that `unshare` started as process 1 of its namespace.
+  static pid_t process_one(pid_t unshare) {
+    const std::string task = std::to_string(unshare);
+    pid_t started = 0;
+    std::ifstream("/proc/" + task + "/task/" + task + "/children") >> started;
+    EXPECT_NE(started, 0) << "unshare started no process";
+    return started;
   }
 };
 
@@ -82,6 +99,25 @@ TEST_F(Faults, ADraftThatAKilledRunLeftStandsInNoLaterRunsWay) {
       << output;
   EXPECT_EQ(run("unshare --pid --fork sh -c 'palko sample --db new.db --schools 50; exit $?'"), 0) << output;
   EXPECT_EQ(run("test -s new.db && ls -A | grep -c '^\\.palko-' | grep -qv '^0$'"), 0) << output;
+}
+
+// The kernel ignores a signal at its default for process 1 of a namespace, as every run in a container is.
+TEST_F(Faults, ASignalEndsARunThatIsProcessOneOfANamespace) {
+  if (run("unshare --pid --fork --mount-proc true") != 0)
+    GTEST_SKIP() << "no process namespace can be made here: " << output;
+  const std::vector<std::string> sample = {"sample", "--db", "big.db", "--schools", "3000"};
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+    SCOPED_TRACE(signal);
+    EXPECT_EQ(interrupted(sample, signal, As::ProcessOne), signal);
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(run("! ls big.db* && " + no_draft), 0) << output;
+  }
+  ASSERT_EQ(run("palko sample --db big.db --schools 3000"), 0) << output;
+  EXPECT_EQ(interrupted(split("report --db big.db dw_rep_schoollist_dst TYear=2010-11 --pdf list.pdf", ' '),
+                        SIGTERM, As::ProcessOne),
+            SIGTERM);
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(run("! ls list.pdf && " + no_draft), 0) << output;
 }
 
 // A message that is printed while the PDF is drawn meets the closed pipe.
