@@ -5,7 +5,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// SQLite keeps these beside the database, under its name with the link resolved.
+// The database keeps these beside itself, under its name with the link resolved.
 constexpr std::pair<const char*, const char*> kCompanions[] = {
     {"-journal", "the database's journal"},
     {"-wal", "the database's log"},
@@ -14,9 +14,14 @@ constexpr std::pair<const char*, const char*> kCompanions[] = {
 
 }  // namespace
 
-KeptFiles protected_files(const fs::path& database) {
+KeptFiles protected_files(const fs::path& database, std::optional<FileIdentity> opened) {
   KeptFiles files;
-  files.add(database, "the database");
+  if (const auto census = opened ? opened : identity_of(database)) {
+    files.add(*census, "the database");
+    for (const auto& [suffix, what] : kCompanions) files.add_beside(*census, suffix, what);
+  } else {
+    files.add(database, "the database");
+  }
   for (const auto& [suffix, what] : kCompanions) {
     files.add(database.string() + suffix, what);
     files.add(landing_place(database).string() + suffix, what);

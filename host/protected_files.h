@@ -10,8 +10,11 @@
 
 namespace palko {
 
-// The database, its journal, its log and its shared memory.
-KeptFiles protected_files(const std::filesystem::path& database);
+// The database, its journal, its log and its shared memory. The database is the file `opened` once it is
+// open, and until then the file that its name leads to; the others are the files of those names beside it
+// under any of its names, and beside the name given and the one that it leads to.
+KeptFiles protected_files(const std::filesystem::path& database,
+                          std::optional<FileIdentity> opened = std::nullopt);
 
 // Why an export may not go to `base` followed by `extension`: `base` names a folder, or the file is one of
 // `files`. Nothing when it may.

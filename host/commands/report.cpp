@@ -84,7 +84,9 @@ bool report_command(const Options& options) {
   check_outputs(options, outputs);
 
   Workspace workspace(options.db, options.yes);
-  // The outputs check again where each lands, as its name may lead elsewhere once the database is open.
+  // From now on the database is the file that is open, whatever its name leads to. The outputs check again
+  // where each lands, as its name may lead elsewhere by then.
+  outputs = protected_files(options.db, connection().database_file());
   host().kept_files = &outputs;
   workspace.terminal.protected_files = &outputs;
   if (report.definition().statement.empty()) report.insert_row(Row(report.definition().columns.size()));

@@ -176,6 +176,8 @@ bool Connection::expect_refusal(Refusal kind) {
 
 bool Connection::has_unreported_failures() const { return !state_->unreported.empty(); }
 
+std::optional<FileIdentity> Connection::database_file() const { return state_->driver->file(); }
+
 std::vector<std::string> Connection::take_unreported_failures() {
   std::vector<std::string> texts;
   std::unordered_set<std::string_view> seen;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/file_identity.h"
 #include "platform/runtime/host.h"
 #include "platform/runtime/value.h"
 
@@ -85,6 +86,9 @@ class Connection {
   bool has_unreported_failures() const;
   // Their distinct texts, in order; they are then forgotten.
   std::vector<std::string> take_unreported_failures();
+
+  // The database's file, as it was opened (`Driver::file`).
+  std::optional<FileIdentity> database_file() const;
 
  private:
   struct State;

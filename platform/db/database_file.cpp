@@ -18,10 +18,13 @@ namespace fs = std::filesystem;
 constexpr int kApplicationId = 0x50414c4b;  // "PALK"
 
 // An absolute path can't be taken for one of SQLite's special names.
-sqlite::Database open_file(const fs::path& file) { return sqlite::open(fs::absolute(file)); }
+sqlite::Database open_file(const fs::path& file, std::optional<FileIdentity>* opened = nullptr) {
+  return sqlite::open(fs::absolute(file), opened);
+}
 
-std::unique_ptr<Connection> connect(sqlite::Database database, sqlite::WriterLock writers = {}) {
-  return std::make_unique<Connection>(sqlite::make_driver(std::move(database), std::move(writers)));
+std::unique_ptr<Connection> connect(sqlite::Database database, sqlite::WriterLock writers = {},
+                                    std::optional<FileIdentity> file = std::nullopt) {
+  return std::make_unique<Connection>(sqlite::make_driver(std::move(database), std::move(writers), file));
 }
 
 std::unique_ptr<Connection> mark_and_connect(sqlite::Database database) {
@@ -95,10 +98,11 @@ std::unique_ptr<Connection> open_database(const fs::path& file, Writing writing)
       throw DatabaseError("it is not a regular file");
     if (!fs::is_regular_file(file, ignored)) throw DatabaseError("no such file");
     sqlite::WriterLock writers = writing == Writing::Alone ? sqlite::WriterLock(file) : sqlite::WriterLock();
-    sqlite::Database database = open_file(file);
+    std::optional<FileIdentity> opened;
+    sqlite::Database database = open_file(file, &opened);
     sqlite3_busy_timeout(database.get(), sqlite::Transaction::kWaitMilliseconds);
     if (!is_ours(database.get())) throw DatabaseError("it is not a Palko database");
-    return connect(std::move(database), std::move(writers));
+    return connect(std::move(database), std::move(writers), opened);
   } catch (const DatabaseError& error) {
     throw std::runtime_error("cannot open " + file.string() + ": " + error.what());
   }

@@ -21,7 +21,8 @@ std::unique_ptr<Connection> create_database(const std::filesystem::path& file);
 enum class Writing { Shared, Alone };
 
 // Refuses a missing, foreign or damaged file, anything but a regular file (without opening it), and one that
-// stays locked beyond a short wait. `Alone` refuses at once a file that another such connection holds.
+// stays locked beyond a short wait. `Alone` refuses at once a file that another such connection holds. The
+// connection knows the file that it has open (`Connection::database_file`).
 std::unique_ptr<Connection> open_database(const std::filesystem::path& file,
                                           Writing writing = Writing::Shared);
 

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/db/connection.h"
+#include "platform/runtime/file_identity.h"
 
 namespace palko {
 
@@ -44,6 +46,9 @@ class Driver {
   virtual std::unique_ptr<PreparedStatement> prepare(std::string_view statement) = 0;
   virtual void commit() = 0;
   virtual void rollback() = 0;
+  // The file that the database is, as the driver opened it, whatever its name leads to since; nothing for a
+  // database that is no file of this machine.
+  virtual std::optional<FileIdentity> file() const { return std::nullopt; }
 };
 
 }  // namespace palko

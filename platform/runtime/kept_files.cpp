@@ -1,11 +1,11 @@
 #include "platform/runtime/kept_files.h"
 
 #include <limits.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace palko {
 namespace {
@@ -24,18 +24,6 @@ fs::path resolved(const fs::path& place) {
   std::error_code unknown;
   const fs::path near = fs::weakly_canonical(place, unknown);
   return unknown ? place.lexically_normal() : near;
-}
-
-struct Identity {
-  dev_t device;
-  ino_t inode;
-  bool operator==(const Identity&) const = default;
-};
-
-std::optional<Identity> identity(const fs::path& place) {
-  struct stat status {};
-  if (::stat(place.c_str(), &status) != 0) return std::nullopt;
-  return Identity{status.st_dev, status.st_ino};
 }
 
 }  // namespace
@@ -57,14 +45,37 @@ fs::path landing_place(const fs::path& name) {
   return place;
 }
 
-void KeptFiles::add(const fs::path& file, std::string what) { files_.emplace_back(file, std::move(what)); }
+void KeptFiles::add(const fs::path& file, std::string what) {
+  files_.push_back({.name = file, .what = std::move(what)});
+}
+
+void KeptFiles::add(FileIdentity file, std::string what) {
+  files_.push_back({.identity = file, .what = std::move(what)});
+}
+
+void KeptFiles::add_beside(FileIdentity file, std::string suffix, std::string what) {
+  files_.push_back({.identity = file, .suffix = std::move(suffix), .what = std::move(what)});
+}
 
 std::optional<std::string> KeptFiles::find(const fs::path& name) const {
   const fs::path place = landing_place(name);
-  const std::optional<Identity> written = identity(place);
-  for (const auto& [file, what] : files_) {
-    const fs::path kept = landing_place(file);
-    if (kept == place || (written && identity(kept) == written)) return what;
+  const std::string leaf = place.filename().string();
+  const std::optional<FileIdentity> written = identity_of(place);
+  const std::optional<FileIdentity> folder = identity_of(place.parent_path());
+  // The same place: the same folder and the same name in it, or the same path where the folder isn't there.
+  const auto same_place = [&](const fs::path& kept) {
+    return kept == place || (folder && kept.filename() == leaf && identity_of(kept.parent_path()) == folder);
+  };
+  for (const Kept& kept : files_) {
+    if (kept.name) {
+      const fs::path kept_place = landing_place(*kept.name);
+      if (written ? identity_of(kept_place) == written : same_place(kept_place)) return kept.what;
+    } else if (kept.suffix.empty()) {
+      if (written == kept.identity) return kept.what;
+    } else if (leaf.size() > kept.suffix.size() && leaf.ends_with(kept.suffix)) {
+      const std::string beside = leaf.substr(0, leaf.size() - kept.suffix.size());
+      if (identity_of(place.parent_path() / beside) == kept.identity) return kept.what;
+    }
   }
   return std::nullopt;
 }

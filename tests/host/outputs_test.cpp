@@ -2,15 +2,126 @@
 // and under any name that the file system takes, whatever drafts other runs left.
 #include "tests/host/command.h"
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/runtime/file_identity.h"
 #include "platform/runtime/text.h"
 
 namespace palko {
 namespace {
 
+namespace fs = std::filesystem;
+
 class Outputs : public Command {
  protected:
   const std::string report = "palko report --db c.db dw_rep_schwithwater_dst TYear=2010-11 ";
+
+  // Runs palko with `words` while another connection locks the census `census` against every reader, and
+  // so holds the run as it opens it: before it reads a row, and before any output is begun. Once the run
+  // has the census open, `meanwhile` runs, and the lock is let go of. Returns the run's exit status.
+  int held_at_the_census(const std::string& words, const char* census, const std::function<void()>& meanwhile) {
+    sqlite3* lock = nullptr;
+    EXPECT_EQ(sqlite3_open((folder / census).c_str(), &lock), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(lock, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    const FileIdentity held = *identity_of(folder / census);
+    const pid_t child = start(split(words, ' '));
+    const fs::path descriptors = "/proc/" + std::to_string(child) + "/fd";
+    // Until palko runs, the process holds what it has of the test, the lock's descriptor among them.
+    const auto has_it_open = [&] {
+      std::error_code gone;
+      if (fs::read_symlink(descriptors.parent_path() / "exe", gone) != PALKO_BUILD_DIR "/bin/palko") return false;
+      for (const auto& entry : fs::directory_iterator(descriptors, gone)) {
+        if (identity_of(entry.path()) == held) return true;
+      }
+      return false;
+    };
+    while (!has_it_open()) {
+      if (int status = 0; ::waitpid(child, &status, WNOHANG) == child) {
+        ADD_FAILURE() << "palko ended before it opened the census";
+        sqlite3_close(lock);
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    meanwhile();
+    sqlite3_exec(lock, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_close(lock);
+    return finished(child);
+  }
+
 };
+
+// Makes `name` a symbolic link to `target`, or turns it there.
+void link(const fs::path& name, const char* target) {
+  fs::remove(name);
+  fs::create_symlink(target, name);
+}
+
+// The census is renamed, or the link that names it turned elsewhere, while the run holds it open; an output's
+// name is then turned to the census. The census is known by the file that the run has open.
+TEST_F(Outputs, TheCensusIsTheFileThatIsOpenWhateverItsNameLeadsToLater) {
+  const std::string list = "report dw_rep_schwithwater_dst TYear=2010-11 ";
+  const std::tuple<std::string, std::function<void(const fs::path&)>, const char*, const char*> cases[] = {
+      {"--db c.db --pdf out.pdf",
+       [](const fs::path& in) {
+         fs::rename(in / "c.db", in / "old.db");
+         link(in / "out.pdf", "old.db");
+       },
+       "old.db", "palko: cannot write out.pdf: it would replace the database\n"},
+      {"--db link.db --pdf out.pdf",
+       [](const fs::path& in) {
+         fs::copy_file(in / "before", in / "another.db");
+         link(in / "link.db", "another.db");
+         link(in / "out.pdf", "c.db");
+       },
+       "c.db", "palko: cannot write out.pdf: it would replace the database\n"},
+      {"--db c.db --export 2 --to out",
+       [](const fs::path& in) {
+         fs::rename(in / "c.db", in / "old.db");
+         link(in / "out.CSV", "old.db");
+       },
+       "old.db", "cannot write out.CSV: it would replace the database\n"},
+  };
+  for (const auto& [outputs, meanwhile, census, refusal] : cases) {
+    SCOPED_TRACE(outputs);
+    ASSERT_EQ(run("rm -f old.db another.db; cp before c.db 2>/dev/null || cp c.db before; echo other >other; "
+                  "ln -sfn c.db link.db && ln -sfn other out.pdf && ln -sfn other out.CSV"),
+              0);
+    EXPECT_EQ(held_at_the_census(list + outputs, "c.db", [&] { meanwhile(folder.path()); }), 1);
+    EXPECT_THAT(output, testing::HasSubstr(refusal));
+    EXPECT_EQ(run(std::string("cmp before ") + census + " && echo other | cmp - other && " + no_draft), 0)
+        << output;
+  }
+}
+
+// A folder mounted again elsewhere is the same folder, and a hard link of the census is the census: the names
+// beside either are the census's own. Another connection writes the census, and has its journal open.
+TEST_F(Outputs, TheNamesBesideTheCensusAreKeptWhateverFolderOrNameLeadsToIt) {
+  ASSERT_EQ(run("cp c.db before && ln c.db h.db"), 0);
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "c.db").c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "begin; create table held(a)", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(run("cp c.db-journal journal"), 0);
+  const std::string by_hard_link = "palko report --db h.db dw_rep_schwithwater_dst TYear=2010-11 ";
+  for (const char* pdf : {"c.db-journal", "c.db-wal", "h.db-shm"}) {
+    SCOPED_TRACE(pdf);
+    EXPECT_EQ(run(by_hard_link + "--pdf " + pdf), 2);
+    EXPECT_THAT(output, testing::MatchesRegex("palko: the PDF would replace the database's [a-z ]*\n"));
+  }
+  EXPECT_EQ(run("cmp c.db-journal journal && ! ls c.db-wal h.db-shm"), 0) << output;
+  EXPECT_EQ(sqlite3_exec(writer, "rollback", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(writer);
+
+  const int status = run("mkdir real alias && mv c.db real/ && unshare -m sh -c 'mount --bind real alias || "
+                         "exit 77; palko report --db real/c.db dw_rep_schwithwater_dst TYear=2010-11 --pdf "
+                         "alias/c.db-journal; echo status $?'");
+  if (status == 77) GTEST_SKIP() << "no folder can be mounted here: " << output;
+  EXPECT_EQ(output, "palko: the PDF would replace the database's journal\nstatus 2\n");
+  EXPECT_EQ(run("cmp before real/c.db && ! ls real/c.db-journal"), 0) << output;
+}
 
 // The descriptor doesn't exist when the command starts, and leads to the database once it is open.
 TEST_F(Outputs, ADescriptorNameIsJudgedByWhatItLeadsToOnceTheDatabaseIsOpen) {

@@ -15,14 +15,40 @@ void check(sqlite3* database, int result) {
   if (result != SQLITE_OK) fail(database);
 }
 
+// SQLite opens its files through a system call that it lets its user replace: the replacement notes the file
+// that each descriptor opened while a database is being opened is on. The database's own file is the last
+// one; a descriptor below 3 that SQLite refuses to use comes before it.
+using OpenCall = int (*)(const char* path, int flags, int mode);
+OpenCall system_open = nullptr;
+thread_local std::optional<FileIdentity>* noted = nullptr;
+
+int noting_open(const char* path, int flags, int mode) {
+  const int descriptor = system_open(path, flags, mode);
+  if (noted && descriptor >= 0) *noted = identity_of(descriptor);
+  return descriptor;
+}
+
+void note_opened_files() {
+  static const bool replaced = [] {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    system_open = reinterpret_cast<OpenCall>(files->xGetSystemCall(files, "open"));
+    return system_open &&
+           files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(noting_open)) == SQLITE_OK;
+  }();
+  (void)replaced;
+}
+
 }  // namespace
 
-Database open(const std::string& file) {
-  sqlite3* opened = nullptr;
+Database open(const std::string& file, std::optional<FileIdentity>* opened) {
+  note_opened_files();
+  sqlite3* handle = nullptr;
+  noted = opened;
   const int result =
-      sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  Database database(opened);
-  check(opened, result);
+      sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  noted = nullptr;
+  Database database(handle);
+  check(handle, result);
   return database;
 }
 

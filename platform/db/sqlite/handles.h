@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/db/driver.h"
+#include "platform/runtime/file_identity.h"
 
 namespace palko::sqlite {
 
@@ -20,8 +22,9 @@ struct Release {
 using Database = std::unique_ptr<sqlite3, Release>;
 using Compiled = std::unique_ptr<sqlite3_stmt, Release>;
 
-// Opens a file that exists, without reading it yet.
-Database open(const std::string& file);
+// Opens a file that exists, without reading it yet. `opened`, when given, becomes the file that SQLite holds
+// open, as its descriptor has it; it stays empty for a database in memory.
+Database open(const std::string& file, std::optional<FileIdentity>* opened = nullptr);
 Compiled compile(sqlite3* database, const std::string& sql);
 void run_script(sqlite3* database, const std::string& script);
 

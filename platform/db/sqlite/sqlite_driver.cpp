@@ -143,7 +143,8 @@ class SqliteStatement : public PreparedStatement {
 
 class SqliteDriver : public Driver {
  public:
-  SqliteDriver(Database opened, WriterLock writers) : session_{std::move(writers), std::move(opened)} {
+  SqliteDriver(Database opened, WriterLock writers, std::optional<FileIdentity> file)
+      : session_{std::move(writers), std::move(opened)}, file_(file) {
     sqlite3* database = session_.database.get();
     // A misspelt column must not pass for a text, and no bound value may cause a new compilation.
     sqlite3_db_config(database, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -158,15 +159,17 @@ class SqliteDriver : public Driver {
   }
   void commit() override { session_.transaction.commit(); }
   void rollback() override { session_.transaction.rollback(); }
+  std::optional<FileIdentity> file() const override { return file_; }
 
  private:
   Session session_;
+  std::optional<FileIdentity> file_;
 };
 
 }  // namespace
 
-std::unique_ptr<Driver> make_driver(Database database, WriterLock writers) {
-  return std::make_unique<SqliteDriver>(std::move(database), std::move(writers));
+std::unique_ptr<Driver> make_driver(Database database, WriterLock writers, std::optional<FileIdentity> file) {
+  return std::make_unique<SqliteDriver>(std::move(database), std::move(writers), file);
 }
 
 }  // namespace palko::sqlite

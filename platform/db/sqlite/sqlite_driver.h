@@ -8,7 +8,9 @@
 
 namespace palko::sqlite {
 
-// The driver holds the writer lock, if it is given one, for as long as it lives.
-std::unique_ptr<Driver> make_driver(Database database, WriterLock writers = {});
+// The driver holds the writer lock, if it is given one, for as long as it lives. `file` is the database's
+// file as it was opened (`open`).
+std::unique_ptr<Driver> make_driver(Database database, WriterLock writers = {},
+                                    std::optional<FileIdentity> file = std::nullopt);
 
 }  // namespace palko::sqlite

@@ -99,6 +99,55 @@ TEST(OutputFile, ReplacesNothingWhenItsNameHasComeToLeadToAKeptFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
+// A file known by itself is that file under any name, whatever its first name leads to later.
+TEST(KeptFiles, KnowAFileByItselfAndTheNamesBesideAnyNameOfIt) {
+  namespace fs = std::filesystem;
+  const ScratchFolder folder;
+  std::ofstream(folder / "c.db") << "census";
+  KeptFiles kept;
+  kept.add(*identity_of(folder / "c.db"), "the census");
+  kept.add_beside(*identity_of(folder / "c.db"), "-journal", "its journal");
+  fs::rename(folder / "c.db", folder / "moved.db");
+  std::ofstream(folder / "c.db") << "another";
+  fs::create_hard_link(folder / "moved.db", folder / "h.db");
+  fs::create_symlink("moved.db", folder / "soft.db");
+  std::ofstream(folder / "h.db-journal") << "journal";
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"moved.db", "the census"},       {"h.db", "the census"},           {"soft.db", "the census"},
+      {"c.db", std::nullopt},           {"moved.db-journal", "its journal"}, {"h.db-journal", "its journal"},
+      {"soft.db-journal", "its journal"}, {"c.db-journal", std::nullopt},  {"-journal", std::nullopt},
+      {"moved.db-journalx", std::nullopt},
+  };
+  for (const auto& [name, what] : cases) EXPECT_EQ(kept.find(folder / name), what) << name;
+}
+
+TEST(OutputFile, ReplacesNothingWhenItsNameHasComeToLeadToAFileKeptByItself) {
+  namespace fs = std::filesystem;
+  const ScratchFolder folder;
+  std::ofstream(folder / "census") << "kept";
+  std::ofstream(folder / "other") << "other";
+  fs::create_symlink("other", folder / "out");
+  KeptFiles kept;
+  kept.add(*identity_of(folder / "census"), "the census");
+  host().kept_files = &kept;
+  {
+    OutputFile file(folder / "out");
+    file.write("new");
+    fs::rename(folder / "census", folder / "moved");
+    fs::remove(folder / "out");
+    fs::create_symlink("moved", folder / "out");
+    EXPECT_THAT([&] { file.commit(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                                            ": it now leads to the census, which is left as it was")));
+  }
+  host().kept_files = nullptr;
+  for (const char* name : {"moved", "other"}) {
+    std::string word;
+    std::ifstream(folder / name) >> word;
+    EXPECT_EQ(word, name == std::string("moved") ? "kept" : "other");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 3);
+}
+
 TEST(Application, StopsAtTheFirstObjectThatCannotBeCreated) {
   struct ShortOfAreas : Application {
     using Application::Application;
