@@ -15,7 +15,7 @@ namespace palko::report {
 // or if it holds no picture. Only a regular file is read, and only a BMP, PNG or JPEG picture of at most
 // 16,384 pixels a side and 64 megapixels whose file holds all that its header says. Decoding may hold at most
 // 256 MiB, counted as the pixels times their channels times the bytes of a sample (two for a 16-bit PNG and
-// for the coefficients of a progressive JPEG), and twice that for an interlaced PNG; a JPEG may have at most
+// for the coefficients of a progressive JPEG), and twice over for an interlaced PNG; a JPEG may have at most
 // 100 scans. All this is read from the header, and from the markers of a JPEG, before any pixel is decoded,
 // so a picture that claims more costs no more than reading its file. `left_out` is told why one that is
 // there is not.
