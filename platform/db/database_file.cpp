@@ -1,6 +1,7 @@
 #include "platform/db/database_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 
 #include "platform/db/sqlite/sqlite_driver.h"
 #include "platform/db/sqlite/transaction.h"
+#include "platform/runtime/kept_files.h"
 
 namespace palko {
 namespace {
@@ -42,6 +44,20 @@ bool is_ours(sqlite3* database) {
 }
 
 std::string cannot_create(const fs::path& file) { return "cannot create " + file.string() + ": "; }
+
+// SQLite keeps its journal, its log and its shared memory beside the database where its name leads, under
+// that name followed by "-journal", "-wal" or "-shm": a database whose journal can't be named can't be
+// written.
+bool leaves_room_for_its_journal(const fs::path& file) {
+  constexpr std::string_view kLongest = "-journal";
+  const fs::path place = landing_place(file);
+  long most = ::pathconf(place.parent_path().c_str(), _PC_NAME_MAX);
+  if (most < 0) most = NAME_MAX;
+  return place.filename().native().size() + kLongest.size() <= static_cast<size_t>(most) &&
+         place.native().size() + kLongest.size() < PATH_MAX;
+}
+
+constexpr const char* kTooLong = "its name is too long for the files kept beside it";
 
 // Why the last call that would have made a file failed.
 std::string why_not_made() { return errno == EEXIST ? "it already exists" : std::strerror(errno); }
@@ -97,6 +113,7 @@ std::unique_ptr<Connection> open_database(const fs::path& file, Writing writing)
     if (fs::exists(file, ignored) && !fs::is_regular_file(file, ignored))
       throw DatabaseError("it is not a regular file");
     if (!fs::is_regular_file(file, ignored)) throw DatabaseError("no such file");
+    if (!leaves_room_for_its_journal(file)) throw DatabaseError(kTooLong);
     sqlite::WriterLock writers = writing == Writing::Alone ? sqlite::WriterLock(file) : sqlite::WriterLock();
     std::optional<FileIdentity> opened;
     sqlite::Database database = open_file(file, &opened);
@@ -114,6 +131,8 @@ NewDatabase::NewDatabase(fs::path file) : file_(std::move(file)) {
   // A link that leads nowhere is taken too: the database would be made where it leads.
   if (std::error_code absent; fs::exists(fs::symlink_status(file_, absent)))
     throw std::runtime_error(cannot_create(file_) + "it already exists");
+  if (file_ != ":memory:" && !leaves_room_for_its_journal(file_))
+    throw std::runtime_error(cannot_create(file_) + kTooLong);
   if (file_ == ":memory:") {
     connection_ = create_database(file_);
     return;

@@ -171,12 +171,13 @@ TEST_F(Outputs, TheLogAndTheSharedMemoryOfAWalCensusAreKept) {
   EXPECT_EQ(plain_sql("select count(*) from kept"), "1\n");
 }
 
-// A name of 255 bytes, the most that the file system takes, and each name of a draft as another run that
-// had this one's process number would have left it.
+// A name of 255 bytes, the most that the file system takes, or for a database 247 bytes, which leaves room
+// for its journal's; and each name of a draft as another run that had this one's process number would have
+// left it.
 TEST_F(Outputs, AnyNameThatTheFileSystemTakesIsWrittenWhateverDraftsAreLeft) {
   const std::string long_name(251, 'n');
   const std::vector<std::string> commands[] = {
-      {"init", "--db", long_name + ".new"},
+      {"init", "--db", long_name.substr(8) + ".new"},
       {"sample", "--db", "s.db", "--schools", "50"},
       {"report", "--db", "c.db", "dw_rep_schwithwater_dst", "TYear=2010-11", "--pdf", long_name + ".pdf"},
       {"report", "--db", "c.db", "dw_rep_schwithwater_dst", "TYear=2010-11", "--export", "2", "--to",
@@ -198,12 +199,34 @@ TEST_F(Outputs, AnyNameThatTheFileSystemTakesIsWrittenWhateverDraftsAreLeft) {
     EXPECT_EQ(finished(child), 0) << output;
     EXPECT_EQ(output, "");
   }
-  EXPECT_EQ(run("test -s " + long_name + ".new && test -s s.db && test -s " + long_name + ".pdf && test -s " +
+  EXPECT_EQ(run("test -s " + long_name.substr(8) + ".new && test -s s.db && test -s " + long_name + ".pdf && test -s " +
                 long_name + ".CSV && test -s old.pdf && test -s old.CSV && " + no_draft),
             0)
       << output;
   EXPECT_EQ(run("cat *.draft* | sort | uniq -c"), 0);
   EXPECT_THAT(output, testing::MatchesRegex(" *30 left\n"));
+}
+
+// "-journal" after a name of 248 bytes is past the 255 that the file system takes.
+TEST_F(Outputs, ADatabaseWhoseJournalCantBeNamedIsRefusedBeforeAnythingIsMade) {
+  const std::string too_long = std::string(245, 'n') + ".db", fresh = std::string(245, 'm') + ".db";
+  const std::string longest = std::string(252, 'n') + ".db";
+  ASSERT_EQ(run("cp c.db before && cp c.db " + too_long + " && ln -s " + too_long + " short.db"), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"init --db " + fresh, "cannot create " + fresh},
+      {"sample --db " + longest, "cannot create " + longest},
+      {"compute --db " + too_long + " --year 2010-11 --state 27 --yes", "cannot open " + too_long},
+      {"call --db " + too_long + " --year 2010-11 data_reported_from", "cannot open " + too_long},
+      {"report --db " + too_long + " dw_rep_schwithwater_dst TYear=2010-11", "cannot open " + too_long},
+      {"report --db short.db dw_rep_schwithwater_dst TYear=2010-11", "cannot open short.db"},
+  };
+  for (const auto& [words, refused] : cases) {
+    SCOPED_TRACE(words);
+    EXPECT_EQ(run("palko " + words), 1);
+    EXPECT_EQ(output, "palko: " + refused + ": its name is too long for the files kept beside it\n");
+  }
+  EXPECT_EQ(run("cmp c.db before && cmp " + too_long + " before && ls -A | wc -l"), 0) << output;
+  EXPECT_EQ(output, "5\n");  // the census, its copies, the link and the output
 }
 
 }  // namespace
