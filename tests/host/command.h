@@ -3,16 +3,20 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/runtime/file_identity.h"
 #include "tests/support/scratch_folder.h"
 
 namespace palko {
@@ -22,6 +26,47 @@ inline std::string text_of(const std::filesystem::path& file) {
   std::ostringstream text;
   text << std::ifstream(file).rdbuf();
   return text.str();
+}
+
+// Another connection's lock on a census against every reader, as a writer holds it while it commits, for as
+// long as it lives. A run that opens the census waits for it before it reads a row.
+class CensusLock {
+ public:
+  explicit CensusLock(const std::filesystem::path& census) {
+    EXPECT_EQ(sqlite3_open(census.c_str(), &lock_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(lock_, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  CensusLock(const CensusLock&) = delete;
+  CensusLock& operator=(const CensusLock&) = delete;
+  ~CensusLock() { sqlite3_close(lock_); }
+
+ private:
+  sqlite3* lock_ = nullptr;
+};
+
+// Whether the palko that `running` gives, once it gives one, has `file` open; gives up when `child`, which
+// holds it, has ended. Until palko runs, the process holds what it has of the test, a lock's descriptor too.
+inline bool until_palko_has_open(pid_t child, const std::function<pid_t()>& running,
+                                 const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  const FileIdentity wanted = *identity_of(file);
+  const auto has_it_open = [&] {
+    const pid_t palko = running();
+    const fs::path process = "/proc/" + std::to_string(palko);
+    std::error_code gone;
+    if (palko <= 0 || fs::read_symlink(process / "exe", gone) != PALKO_BUILD_DIR "/bin/palko") return false;
+    for (const auto& entry : fs::directory_iterator(process / "fd", gone)) {
+      if (identity_of(entry.path()) == wanted) return true;
+    }
+    return false;
+  };
+  while (!has_it_open()) {
+    siginfo_t ended{};
+    if (::waitid(P_PID, child, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == child)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 class Command : public testing::Test {

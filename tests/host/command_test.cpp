@@ -142,7 +142,8 @@ std::string png(std::uint32_t width, std::uint32_t height, bool interlaced, std:
     const std::uint32_t across = width > x ? (width - x + dx - 1) / dx : 0;
     const std::uint32_t down = height > y ? (height - y + dy - 1) / dy : 0;
     if (across == 0) continue;
-    for (std::uint32_t row = 0; row < std::min(down, rows); ++row) raw += '\0' + std::string(8 * across, '\x7f');
+    for (std::uint32_t row = 0; row < std::min(down, rows); ++row)
+      raw += '\0' + std::string(8 * across, '\x7f');
   }
   std::uint32_t a = 1, b = 0;  // the stream's own check
   for (const unsigned char byte : raw) {
@@ -153,8 +154,9 @@ std::string png(std::uint32_t width, std::uint32_t height, bool interlaced, std:
   for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
     const auto length = static_cast<std::uint16_t>(std::min<size_t>(65535, raw.size() - at));
     const bool last = at + length >= raw.size();
-    stored += static_cast<char>(last) + std::string{static_cast<char>(length), static_cast<char>(length >> 8),
-                                                    static_cast<char>(~length), static_cast<char>(~length >> 8)} +
+    stored += static_cast<char>(last) +
+              std::string{static_cast<char>(length), static_cast<char>(length >> 8),
+                          static_cast<char>(~length), static_cast<char>(~length >> 8)} +
               raw.substr(at, length);
   }
   stored += big_endian(b << 16 | a, 4);
@@ -169,10 +171,12 @@ std::string png(std::uint32_t width, std::uint32_t height, bool interlaced, std:
 std::string progressive_jpeg(int scans) {
   std::string bytes = "\xFF\xD8";
   bytes += "\xFF\xDB" + big_endian(67, 2) + '\0' + std::string(64, '\1');
-  bytes += "\xFF\xC2" + big_endian(11, 2) + '\x08' + big_endian(8, 2) + big_endian(8, 2) + "\x01\x01\x11" + '\0';
+  bytes +=
+      "\xFF\xC2" + big_endian(11, 2) + '\x08' + big_endian(8, 2) + big_endian(8, 2) + "\x01\x01\x11" + '\0';
   bytes += "\xFF\xC4" + big_endian(20, 2) + '\0' + '\1' + std::string(16, '\0');
   // One component, with the first tables; the first coefficient only; a code 0, and the rest of the byte.
-  for (int scan = 0; scan < scans; ++scan) bytes += "\xFF\xDA" + big_endian(8, 2) + "\x01\x01" + std::string(4, '\0') + '\x7F';
+  for (int scan = 0; scan < scans; ++scan)
+    bytes += "\xFF\xDA" + big_endian(8, 2) + "\x01\x01" + std::string(4, '\0') + '\x7F';
   return bytes + "\xFF\xD9";
 }
 

@@ -27,19 +27,33 @@ class Faults : public Command {
   // Whether palko runs as itself, or as process 1 of a process namespace, as it does in a container.
   enum class As { Itself, ProcessOne };
 
-  // Runs palko and sends it `sent` as soon as a draft appears. Returns the signal that ended it, or 0 if
-  // none did; as process 1, the signal that its status tells.
-  int interrupted(const std::vector<std::string>& words, int sent, As as = As::Itself) {
-    // A quit would leave a core file.
-    const pid_t child = start(words, [&] {
+  // Starts palko, as itself or under `unshare` as process 1 of a namespace of its own.
+  pid_t started(const std::vector<std::string>& words, As as) {
+    return start(words, [&] {
+      // A quit would leave a core file.
       const rlimit none{0, 0};
       ::setrlimit(RLIMIT_CORE, &none);
       if (as == As::Itself) return;
-      std::vector<const char*> argv = {"unshare", "--pid", "--fork", "--mount-proc", PALKO_BUILD_DIR "/bin/palko"};
+      std::vector<const char*> argv = {"unshare", "--pid", "--fork", "--mount-proc",
+                                       PALKO_BUILD_DIR "/bin/palko"};
       for (const std::string& word : words) argv.push_back(word.c_str());
       argv.push_back(nullptr);
       ::execvp(argv[0], const_cast<char**>(argv.data()));
     });
+  }
+
+  // The process that `unshare` started as process 1 of its namespace; 0 until it has started one.
+  static pid_t process_one(pid_t unshare) {
+    const std::string task = std::to_string(unshare);
+    pid_t one = 0;
+    std::ifstream("/proc/" + task + "/task/" + task + "/children") >> one;
+    return one;
+  }
+
+  // Runs palko and sends it `sent` as soon as a draft appears. Returns the signal that ended it, or 0 if
+  // none did; as process 1, the signal that its status tells.
+  int interrupted(const std::vector<std::string>& words, int sent, As as = As::Itself) {
+    const pid_t child = started(words, as);
     const auto seen = [&] {
       for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         if (entry.path().filename().string().starts_with(".palko-")) return true;
@@ -56,15 +70,6 @@ class Faults : public Command {
     ::kill(as == As::Itself ? child : process_one(child), sent);
     const int status = finished(child);
     return status > 128 ? status - 128 : 0;
-  }
-
-  // The process that `unshare` started as process 1 of its namespace.
-  static pid_t process_one(pid_t unshare) {
-    const std::string task = std::to_string(unshare);
-    pid_t started = 0;
-    std::ifstream("/proc/" + task + "/task/" + task + "/children") >> started;
-    EXPECT_NE(started, 0) << "unshare started no process";
-    return started;
   }
 };
 
@@ -113,9 +118,19 @@ TEST_F(Faults, ASignalEndsARunThatIsProcessOneOfANamespace) {
     EXPECT_EQ(run("! ls big.db* && " + no_draft), 0) << output;
   }
   ASSERT_EQ(run("palko sample --db big.db --schools 3000"), 0) << output;
-  EXPECT_EQ(interrupted(split("report --db big.db dw_rep_schoollist_dst TYear=2010-11 --pdf list.pdf", ' '),
-                        SIGTERM, As::ProcessOne),
-            SIGTERM);
+  const std::vector<std::string> list =
+      split("report --db big.db dw_rep_schoollist_dst TYear=2010-11 --pdf list.pdf", ' ');
+  EXPECT_EQ(interrupted(list, SIGTERM, As::ProcessOne), SIGTERM);
+  EXPECT_EQ(output, "");
+  // Before it has made a draft: held as it opens the census, which another connection has locked.
+  {
+    const CensusLock lock(folder / "big.db");
+    const pid_t child = started(list, As::ProcessOne);
+    ASSERT_TRUE(until_palko_has_open(
+        child, [&] { return process_one(child); }, folder / "big.db"));
+    ::kill(process_one(child), SIGTERM);
+    EXPECT_EQ(finished(child), 128 + SIGTERM);
+  }
   EXPECT_EQ(output, "");
   EXPECT_EQ(run("! ls list.pdf && " + no_draft), 0) << output;
 }

@@ -2,12 +2,8 @@
 // and under any name that the file system takes, whatever drafts other runs left.
 #include "tests/host/command.h"
 
-#include <sqlite3.h>
+#include <optional>
 
-#include <chrono>
-#include <thread>
-
-#include "platform/runtime/file_identity.h"
 #include "platform/runtime/text.h"
 
 namespace palko {
@@ -22,36 +18,18 @@ class Outputs : public Command {
   // Runs palko with `words` while another connection locks the census `census` against every reader, and
   // so holds the run as it opens it: before it reads a row, and before any output is begun. Once the run
   // has the census open, `meanwhile` runs, and the lock is let go of. Returns the run's exit status.
-  int held_at_the_census(const std::string& words, const char* census, const std::function<void()>& meanwhile) {
-    sqlite3* lock = nullptr;
-    EXPECT_EQ(sqlite3_open((folder / census).c_str(), &lock), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(lock, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
-    const FileIdentity held = *identity_of(folder / census);
+  int held_at_the_census(const std::string& words, const char* census,
+                         const std::function<void()>& meanwhile) {
+    std::optional<CensusLock> lock(std::in_place, folder / census);
     const pid_t child = start(split(words, ' '));
-    const fs::path descriptors = "/proc/" + std::to_string(child) + "/fd";
-    // Until palko runs, the process holds what it has of the test, the lock's descriptor among them.
-    const auto has_it_open = [&] {
-      std::error_code gone;
-      if (fs::read_symlink(descriptors.parent_path() / "exe", gone) != PALKO_BUILD_DIR "/bin/palko") return false;
-      for (const auto& entry : fs::directory_iterator(descriptors, gone)) {
-        if (identity_of(entry.path()) == held) return true;
-      }
-      return false;
-    };
-    while (!has_it_open()) {
-      if (int status = 0; ::waitpid(child, &status, WNOHANG) == child) {
-        ADD_FAILURE() << "palko ended before it opened the census";
-        sqlite3_close(lock);
-        return -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!until_palko_has_open(
+            child, [&] { return child; }, folder / census)) {
+      ADD_FAILURE() << "palko ended before it opened the census";
     }
     meanwhile();
-    sqlite3_exec(lock, "rollback", nullptr, nullptr, nullptr);
-    sqlite3_close(lock);
+    lock.reset();
     return finished(child);
   }
-
 };
 
 // Makes `name` a symbolic link to `target`, or turns it there.
@@ -115,11 +93,16 @@ TEST_F(Outputs, TheNamesBesideTheCensusAreKeptWhateverFolderOrNameLeadsToIt) {
   EXPECT_EQ(sqlite3_exec(writer, "rollback", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(writer);
 
-  const int status = run("mkdir real alias && mv c.db real/ && unshare -m sh -c 'mount --bind real alias || "
-                         "exit 77; palko report --db real/c.db dw_rep_schwithwater_dst TYear=2010-11 --pdf "
-                         "alias/c.db-journal; echo status $?'");
+  const std::string in_real = "palko report --db real/c.db dw_rep_schwithwater_dst TYear=2010-11 ";
+  const int status =
+      run("mkdir real alias && mv c.db real/ && unshare -m sh -c 'mount --bind real alias || "
+          "exit 77; " +
+          in_real + "--pdf alias/c.db-journal; echo status $?; " + in_real +
+          "--pdf real/a.CSV --export 2 --to alias/a; echo status $?'");
   if (status == 77) GTEST_SKIP() << "no folder can be mounted here: " << output;
-  EXPECT_EQ(output, "palko: the PDF would replace the database's journal\nstatus 2\n");
+  EXPECT_EQ(output,
+            "palko: the PDF would replace the database's journal\nstatus 2\n"
+            "palko: the export would replace the PDF\nstatus 2\n");
   EXPECT_EQ(run("cmp before real/c.db && ! ls real/c.db-journal"), 0) << output;
 }
 
@@ -199,8 +182,8 @@ TEST_F(Outputs, AnyNameThatTheFileSystemTakesIsWrittenWhateverDraftsAreLeft) {
     EXPECT_EQ(finished(child), 0) << output;
     EXPECT_EQ(output, "");
   }
-  EXPECT_EQ(run("test -s " + long_name.substr(8) + ".new && test -s s.db && test -s " + long_name + ".pdf && test -s " +
-                long_name + ".CSV && test -s old.pdf && test -s old.CSV && " + no_draft),
+  EXPECT_EQ(run("test -s " + long_name.substr(8) + ".new && test -s s.db && test -s " + long_name +
+                ".pdf && test -s " + long_name + ".CSV && test -s old.pdf && test -s old.CSV && " + no_draft),
             0)
       << output;
   EXPECT_EQ(run("cat *.draft* | sort | uniq -c"), 0);

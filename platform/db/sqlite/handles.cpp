@@ -32,8 +32,8 @@ void note_opened_files() {
   static const bool replaced = [] {
     sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
     system_open = reinterpret_cast<OpenCall>(files->xGetSystemCall(files, "open"));
-    return system_open &&
-           files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(noting_open)) == SQLITE_OK;
+    return system_open && files->xSetSystemCall(
+                              files, "open", reinterpret_cast<sqlite3_syscall_ptr>(noting_open)) == SQLITE_OK;
   }();
   (void)replaced;
 }

@@ -5,7 +5,8 @@
 // 4-byte check. The first chunk is the header:
 //
 //   offset  0        8        12      16      20       24     25      26     27     28
-//           89 PNG.. 00000013 "IHDR"  width   height   depth  colour  comp.  filter interlace (1: seven passes)
+//           89 PNG.. 00000013 "IHDR"  width   height   depth  colour  comp.  filter interlace (1: seven
+//           passes)
 //
 // JPEG: segments, each a marker FF and a code, most followed by a 2-byte big-endian length that counts itself
 // and the segment's data. A scan (DA) is followed by its coded data, in which FF 00 is a byte FF, FF D0 to

@@ -113,10 +113,11 @@ TEST(KeptFiles, KnowAFileByItselfAndTheNamesBesideAnyNameOfIt) {
   fs::create_symlink("moved.db", folder / "soft.db");
   std::ofstream(folder / "h.db-journal") << "journal";
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"moved.db", "the census"},       {"h.db", "the census"},           {"soft.db", "the census"},
-      {"c.db", std::nullopt},           {"moved.db-journal", "its journal"}, {"h.db-journal", "its journal"},
-      {"soft.db-journal", "its journal"}, {"c.db-journal", std::nullopt},  {"-journal", std::nullopt},
-      {"moved.db-journalx", std::nullopt},
+      {"moved.db", "the census"},          {"h.db", "the census"},
+      {"soft.db", "the census"},           {"c.db", std::nullopt},
+      {"moved.db-journal", "its journal"}, {"h.db-journal", "its journal"},
+      {"soft.db-journal", "its journal"},  {"c.db-journal", std::nullopt},
+      {"-journal", std::nullopt},          {"moved.db-journalx", std::nullopt},
   };
   for (const auto& [name, what] : cases) EXPECT_EQ(kept.find(folder / name), what) << name;
 }
