@@ -131,12 +131,11 @@ NewDatabase::NewDatabase(fs::path file) : file_(std::move(file)) {
   // A link that leads nowhere is taken too: the database would be made where it leads.
   if (std::error_code absent; fs::exists(fs::symlink_status(file_, absent)))
     throw std::runtime_error(cannot_create(file_) + "it already exists");
-  if (file_ != ":memory:" && !leaves_room_for_its_journal(file_))
-    throw std::runtime_error(cannot_create(file_) + kTooLong);
   if (file_ == ":memory:") {
     connection_ = create_database(file_);
     return;
   }
+  if (!leaves_room_for_its_journal(file_)) throw std::runtime_error(cannot_create(file_) + kTooLong);
   try {
     const fs::path folder = file_.parent_path();
     draft_.emplace(folder.empty() ? "." : folder, 0666, "-journal");

@@ -20,8 +20,9 @@ std::unique_ptr<Connection> create_database(const std::filesystem::path& file);
 // for as long as it is open.
 enum class Writing { Shared, Alone };
 
-// Refuses a missing, foreign or damaged file, anything but a regular file (without opening it), and one that
-// stays locked beyond a short wait. `Alone` refuses at once a file that another such connection holds. The
+// Refuses a missing, foreign or damaged file, anything but a regular file (without opening it), one whose
+// name is too long for the files kept beside it (as `NewDatabase` does), and one that stays locked beyond a
+// short wait. `Alone` refuses at once a file that another such connection holds. The
 // connection knows the file that it has open (`Connection::database_file`).
 std::unique_ptr<Connection> open_database(const std::filesystem::path& file,
                                           Writing writing = Writing::Shared);
@@ -30,7 +31,8 @@ std::unique_ptr<Connection> open_database(const std::filesystem::path& file,
 // an interrupted or failed one leaves nothing there. ":memory:" makes one without a file.
 class NewDatabase {
  public:
-  // Refuses a path that exists, and says so of a folder.
+  // Refuses a path that exists, and says so of a folder; and a name too long for the files kept beside the
+  // database, its journal's being the name and "-journal" where the name leads.
   explicit NewDatabase(std::filesystem::path file);
   NewDatabase(const NewDatabase&) = delete;
   NewDatabase& operator=(const NewDatabase&) = delete;
