@@ -4,6 +4,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -47,14 +48,17 @@ std::string cannot_create(const fs::path& file) { return "cannot create " + file
 
 // SQLite keeps its journal, its log and its shared memory beside the database where its name leads, under
 // that name followed by "-journal", "-wal" or "-shm": a database whose journal can't be named can't be
-// written.
-bool leaves_room_for_its_journal(const fs::path& file) {
+// written. The journal's path must fit both the system's limit and SQLite's own, which is shorter. A new
+// database is made first under its draft's name, beside it.
+bool leaves_room_for_its_journal(const fs::path& file, bool is_new = false) {
   constexpr std::string_view kLongest = "-journal";
   const fs::path place = landing_place(file);
   long most = ::pathconf(place.parent_path().c_str(), _PC_NAME_MAX);
   if (most < 0) most = NAME_MAX;
-  return place.filename().native().size() + kLongest.size() <= static_cast<size_t>(most) &&
-         place.native().size() + kLongest.size() < PATH_MAX;
+  const size_t name = place.filename().native().size();
+  const size_t path = place.native().size() + (is_new ? std::max(Draft::kNameLength, name) - name : 0);
+  const auto longest_path = std::min<size_t>(sqlite3_vfs_find(nullptr)->mxPathname, PATH_MAX - 1);
+  return name + kLongest.size() <= static_cast<size_t>(most) && path + kLongest.size() <= longest_path;
 }
 
 constexpr const char* kTooLong = "its name is too long for the files kept beside it";
@@ -135,7 +139,7 @@ NewDatabase::NewDatabase(fs::path file) : file_(std::move(file)) {
     connection_ = create_database(file_);
     return;
   }
-  if (!leaves_room_for_its_journal(file_)) throw std::runtime_error(cannot_create(file_) + kTooLong);
+  if (!leaves_room_for_its_journal(file_, true)) throw std::runtime_error(cannot_create(file_) + kTooLong);
   try {
     const fs::path folder = file_.parent_path();
     draft_.emplace(folder.empty() ? "." : folder, 0666, "-journal");

@@ -101,6 +101,7 @@ std::string random_name() {
   }
   std::string name = ".palko-";
   for (const unsigned char byte : bytes) name += kLetters[byte % (sizeof kLetters - 1)];
+  static_assert(sizeof ".palko-" - 1 + sizeof bytes == Draft::kNameLength);
   return name;
 }
 

@@ -21,6 +21,9 @@ void handle_interruptions();
 
 class Draft {
  public:
+  // The length of a draft's name, in bytes.
+  static constexpr size_t kNameLength = 15;
+
   // Makes a new file in `folder`, named ".palko-" and eight random letters and digits, open for writing, and
   // when `companion` is given an empty file beside it of the same name followed by `companion`: the journal
   // that SQLite keeps beside a database would otherwise be one that another run left, taken for this one's.

@@ -194,7 +194,11 @@ TEST_F(Outputs, AnyNameThatTheFileSystemTakesIsWrittenWhateverDraftsAreLeft) {
 TEST_F(Outputs, ADatabaseWhoseJournalCantBeNamedIsRefusedBeforeAnythingIsMade) {
   const std::string too_long = std::string(245, 'n') + ".db", fresh = std::string(245, 'm') + ".db";
   const std::string longest = std::string(252, 'n') + ".db";
-  ASSERT_EQ(run("cp c.db before && cp c.db " + too_long + " && ln -s " + too_long + " short.db"), 0);
+  // A path of more than 512 bytes, more than the database takes.
+  const std::string deep = std::string(200, 'd') + "/" + std::string(200, 'd') + "/" + std::string(200, 'd');
+  ASSERT_EQ(run("cp c.db before && cp c.db " + too_long + " && ln -s " + too_long + " short.db && mkdir -p " +
+                deep),
+            0);
   const std::pair<std::string, std::string> cases[] = {
       {"init --db " + fresh, "cannot create " + fresh},
       {"sample --db " + longest, "cannot create " + longest},
@@ -202,6 +206,7 @@ TEST_F(Outputs, ADatabaseWhoseJournalCantBeNamedIsRefusedBeforeAnythingIsMade) {
       {"call --db " + too_long + " --year 2010-11 data_reported_from", "cannot open " + too_long},
       {"report --db " + too_long + " dw_rep_schwithwater_dst TYear=2010-11", "cannot open " + too_long},
       {"report --db short.db dw_rep_schwithwater_dst TYear=2010-11", "cannot open short.db"},
+      {"init --db " + deep + "/x.db", "cannot create " + deep + "/x.db"},
   };
   for (const auto& [words, refused] : cases) {
     SCOPED_TRACE(words);
@@ -209,7 +214,7 @@ TEST_F(Outputs, ADatabaseWhoseJournalCantBeNamedIsRefusedBeforeAnythingIsMade) {
     EXPECT_EQ(output, "palko: " + refused + ": its name is too long for the files kept beside it\n");
   }
   EXPECT_EQ(run("cmp c.db before && cmp " + too_long + " before && ls -A | wc -l"), 0) << output;
-  EXPECT_EQ(output, "5\n");  // the census, its copies, the link and the output
+  EXPECT_EQ(output, "6\n");  // the census, its copies, the link, the folder and the output
 }
 
 }  // namespace
