@@ -15,9 +15,9 @@ void check(sqlite3* database, int result) {
   if (result != SQLITE_OK) fail(database);
 }
 
-// SQLite opens its files through a system call that it lets its user replace: the replacement notes the file
-// that each descriptor opened while a database is being opened is on. The database's own file is the last
-// one; a descriptor below 3 that SQLite refuses to use comes before it.
+// SQLite opens its files through a system call that it lets its user replace. While a database is being
+// opened, the replacement notes the file of each descriptor that it opens: the last is the database's own,
+// as SQLite opens a file again where it was given a descriptor below 3, which it doesn't use.
 using OpenCall = int (*)(const char* path, int flags, int mode);
 OpenCall system_open = nullptr;
 thread_local std::optional<FileIdentity>* noted = nullptr;
