@@ -68,7 +68,8 @@ TEST_F(Outputs, TheCensusIsTheFileThatIsOpenWhateverItsNameLeadsToLater) {
     ASSERT_EQ(run("rm -f old.db another.db; cp before c.db 2>/dev/null || cp c.db before; echo other >other; "
                   "ln -sfn c.db link.db && ln -sfn other out.pdf && ln -sfn other out.CSV"),
               0);
-    EXPECT_EQ(held_at_the_census(list + outputs, "c.db", [&] { meanwhile(folder.path()); }), 1);
+    const std::function<void(const fs::path&)>& change = meanwhile;
+    EXPECT_EQ(held_at_the_census(list + outputs, "c.db", [&] { change(folder.path()); }), 1);
     EXPECT_THAT(output, testing::HasSubstr(refusal));
     EXPECT_EQ(run(std::string("cmp before ") + census + " && echo other | cmp - other && " + no_draft), 0)
         << output;

@@ -96,7 +96,7 @@ JpegSegments jpeg_segments(std::FILE* stream, int most) {
     while (next == 0xFF) next = std::getc(stream);
     return next;
   };
-  if (std::getc(stream) != 0xFF || std::getc(stream) != 0xD8) return found;
+  if (!skip(2)) return found;  // the start, FF D8, which the signature has shown
   for (int byte = std::getc(stream); byte != EOF && found.scans <= most; byte = std::getc(stream)) {
     if (byte != 0xFF) continue;  // coded data, or stray bytes between segments
     const int marker = code();
