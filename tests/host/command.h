@@ -107,7 +107,8 @@ class Command : public testing::Test {
     int status = 0;
     ::waitpid(child, &status, 0);
     output = text_of(folder / "output");
-    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    ended_by_signal = WIFSIGNALED(status);
+    return ended_by_signal ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
   }
 
   std::string plain_sql(const std::string& script) {
@@ -121,6 +122,7 @@ class Command : public testing::Test {
   const std::string no_draft = "! ls -A | grep '^\\.palko-'";
   ScratchFolder folder;
   std::string output;
+  bool ended_by_signal = false;  // the last run that `finished`, rather than by its own exit
 };
 
 }  // namespace palko

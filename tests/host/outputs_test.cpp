@@ -195,10 +195,13 @@ TEST_F(Outputs, AnyNameThatTheFileSystemTakesIsWrittenWhateverDraftsAreLeft) {
 TEST_F(Outputs, ADatabaseWhoseJournalCantBeNamedIsRefusedBeforeAnythingIsMade) {
   const std::string too_long = std::string(245, 'n') + ".db", fresh = std::string(245, 'm') + ".db";
   const std::string longest = std::string(252, 'n') + ".db";
-  // A path of more than 512 bytes, more than the database takes.
+  // A path of more than 512 bytes, more than the database takes with its journal's 8 bytes; and a folder of
+  // 495 bytes, where "x.db-journal" fits, but not the journal of the 15 bytes of the new census's draft.
   const std::string deep = std::string(200, 'd') + "/" + std::string(200, 'd') + "/" + std::string(200, 'd');
+  const size_t scratch = fs::canonical(folder.path()).native().size();
+  const std::string draft_too_long = std::string(200, 'e') + "/" + std::string(495 - scratch - 202, 'e');
   ASSERT_EQ(run("cp c.db before && cp c.db " + too_long + " && ln -s " + too_long + " short.db && mkdir -p " +
-                deep),
+                deep + " " + draft_too_long),
             0);
   const std::pair<std::string, std::string> cases[] = {
       {"init --db " + fresh, "cannot create " + fresh},
@@ -208,6 +211,7 @@ TEST_F(Outputs, ADatabaseWhoseJournalCantBeNamedIsRefusedBeforeAnythingIsMade) {
       {"report --db " + too_long + " dw_rep_schwithwater_dst TYear=2010-11", "cannot open " + too_long},
       {"report --db short.db dw_rep_schwithwater_dst TYear=2010-11", "cannot open short.db"},
       {"init --db " + deep + "/x.db", "cannot create " + deep + "/x.db"},
+      {"init --db " + draft_too_long + "/x.db", "cannot create " + draft_too_long + "/x.db"},
   };
   for (const auto& [words, refused] : cases) {
     SCOPED_TRACE(words);
@@ -215,7 +219,7 @@ TEST_F(Outputs, ADatabaseWhoseJournalCantBeNamedIsRefusedBeforeAnythingIsMade) {
     EXPECT_EQ(output, "palko: " + refused + ": its name is too long for the files kept beside it\n");
   }
   EXPECT_EQ(run("cmp c.db before && cmp " + too_long + " before && ls -A | wc -l"), 0) << output;
-  EXPECT_EQ(output, "6\n");  // the census, its copies, the link, the folder and the output
+  EXPECT_EQ(output, "7\n");  // the census, its copies, the link, the two folders and the output
 }
 
 }  // namespace
