@@ -198,8 +198,12 @@ TEST_F(Outputs, ADatabaseWhoseJournalCantBeNamedIsRefusedBeforeAnythingIsMade) {
   // A path of more than 512 bytes, more than the database takes with its journal's 8 bytes; and a folder of
   // 495 bytes, where "x.db-journal" fits, but not the journal of the 15 bytes of the new census's draft.
   const std::string deep = std::string(200, 'd') + "/" + std::string(200, 'd') + "/" + std::string(200, 'd');
-  const size_t scratch = fs::canonical(folder.path()).native().size();
-  const std::string draft_too_long = std::string(200, 'e') + "/" + std::string(495 - scratch - 202, 'e');
+  std::string draft_too_long;
+  for (size_t length = fs::canonical(folder.path()).native().size(); length < 495;) {
+    const std::string part(std::min<size_t>(200, 495 - length - 1), 'e');
+    draft_too_long += (draft_too_long.empty() ? "" : "/") + part;
+    length += 1 + part.size();
+  }
   ASSERT_EQ(run("cp c.db before && cp c.db " + too_long + " && ln -s " + too_long + " short.db && mkdir -p " +
                 deep + " " + draft_too_long),
             0);
