@@ -70,7 +70,9 @@ class Faults : public Command {
     ::kill(as == As::Itself ? child : process_one(child), sent);
     const int status = finished(child);
     // A shell that runs palko in a script stops the script only when palko is ended by the signal itself.
-    if (as == As::Itself) EXPECT_TRUE(ended_by_signal) << "palko exited with " << status;
+    if (as == As::Itself) {
+      EXPECT_TRUE(ended_by_signal) << "palko exited with " << status;
+    }
     return status > 128 ? status - 128 : 0;
   }
 };
