@@ -19,11 +19,9 @@
 
 #include "host/compute/run.h"
 #include "host/functions.h"
-#include "host/library_list.h"
 #include "platform/db/dialect/parser.h"
 #include "platform/db/driver.h"
 #include "platform/db/sqlite/sqlite_driver.h"
-#include "platform/report/store/library.h"
 #include "platform/runtime/names.h"
 #include "platform/runtime/text.h"
 #include "tests/host/command.h"
@@ -232,30 +230,23 @@ class Codes : public Command {
 TEST_F(Codes, EveryCodeThatPalkoTestsStandsOnTheCensusPage) {
   Compared found;
 
-  for (const LibraryTraits& library : kLibraries) {
-    if (!library.carries_reports) continue;
-    const report::Library definitions(std::string(PALKO_BUILD_DIR "/lib/lib") + std::string(library.name) +
-                                      ".so");
-    for (const std::string& name : definitions.names()) {
-      const report::Definition definition = definitions.read(name);
-      if (definition.statement.empty()) continue;
-      const dialect::Statement parsed = statement_of(definition);
-      Walker walker{found, name};
-      walker.statement(parsed);
-      // A result column shown through a table of codes: "label\tcode/" for each.
-      const auto& items = std::get<dialect::Query>(parsed.body).selects.front().items;
-      for (size_t i = 0; i < definition.columns.size() && i < items.size(); ++i) {
-        const Expression* column = column_of(items[i].expression);
-        if (definition.columns[i].code_table.empty() || column == nullptr) continue;
-        for (const std::string& entry : split(definition.columns[i].code_table, '/')) {
-          const size_t tab = entry.find('\t');
-          if (tab != std::string::npos)
-            found[to_upper(column->name)].emplace(std::stoll(entry.substr(tab + 1)),
-                                                  name + ", its table of codes");
-        }
+  each_stored_query([&](const std::string& name, const report::Definition& definition) {
+    const dialect::Statement parsed = statement_of(definition);
+    Walker walker{found, name};
+    walker.statement(parsed);
+    // A result column shown through a table of codes: "label\tcode/" for each.
+    const auto& items = std::get<dialect::Query>(parsed.body).selects.front().items;
+    for (size_t i = 0; i < definition.columns.size() && i < items.size(); ++i) {
+      const Expression* column = column_of(items[i].expression);
+      if (definition.columns[i].code_table.empty() || column == nullptr) continue;
+      for (const std::string& entry : split(definition.columns[i].code_table, '/')) {
+        const size_t tab = entry.find('\t');
+        if (tab != std::string::npos)
+          found[to_upper(column->name)].emplace(std::stoll(entry.substr(tab + 1)),
+                                                name + ", its table of codes");
       }
     }
-  }
+  });
 
   std::set<std::string> statements;
   sqlite::Database database = sqlite::open((folder / "c.db").string());

@@ -1,13 +1,37 @@
-// What the tests that read every stored definition's statement share: the statement as the database layer
-// reads it, and the census column that an expression stands for.
+// What the tests that read every stored definition's statement share: the definitions that have one, the
+// statement as the database layer reads it, and the census column that an expression stands for.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "host/library_list.h"
 #include "platform/db/dialect/parser.h"
 #include "platform/report/model.h"
+#include "platform/report/store/library.h"
 #include "platform/report/structured_select.h"
 #include "platform/runtime/text.h"
 
 namespace palko {
+
+// Each definition of the built libraries that carry reports, by its name, save those without a statement.
+// Tells how many it gave.
+inline size_t each_stored_query(
+    const std::function<void(const std::string& name, const report::Definition& definition)>& take) {
+  size_t given = 0;
+  for (const LibraryTraits& library : kLibraries) {
+    if (!library.carries_reports) continue;
+    const report::Library definitions(std::string(PALKO_BUILD_DIR "/lib/lib") + std::string(library.name) +
+                                      ".so");
+    for (const std::string& name : definitions.names()) {
+      const report::Definition definition = definitions.read(name);
+      if (definition.statement.empty()) continue;
+      ++given;
+      take(name, definition);
+    }
+  }
+  return given;
+}
 
 // The definition's SELECT, its structured notation turned into SQL first. Throws where it can't be read.
 inline dialect::Statement statement_of(const report::Definition& definition) {

@@ -15,8 +15,6 @@
 #include <regex>
 #include <set>
 
-#include "host/library_list.h"
-#include "platform/report/store/library.h"
 #include "platform/runtime/names.h"
 #include "platform/runtime/text.h"
 #include "tests/support/definition_statement.h"
@@ -250,18 +248,10 @@ Names wrong_headings(const std::string& name, const report::Definition& definiti
 
 TEST(Captions, EachHeadingOverACodeOrAClassNamesIt) {
   Names wrong;
-  size_t checked = 0;
-  for (const LibraryTraits& library : kLibraries) {
-    if (!library.carries_reports) continue;
-    const report::Library definitions(std::string(PALKO_BUILD_DIR "/lib/lib") + std::string(library.name) +
-                                      ".so");
-    for (const std::string& name : definitions.names()) {
-      const report::Definition definition = definitions.read(name);
-      if (definition.statement.empty()) continue;
-      ++checked;
-      for (std::string& line : wrong_headings(name, definition)) wrong.push_back(std::move(line));
-    }
-  }
+  const size_t checked =
+      each_stored_query([&](const std::string& name, const report::Definition& definition) {
+        for (std::string& line : wrong_headings(name, definition)) wrong.push_back(std::move(line));
+      });
   EXPECT_GT(checked, 300U);
   EXPECT_THAT(wrong, testing::IsEmpty()) << join(wrong, "\n");
 }
