@@ -2,17 +2,15 @@
 // SQL over the census tables. The card divides by its key data, which count the schools under government
 // (management 1, 2, 3, 6, 9) and private management (4, 5); the counts below it divide count the same
 // schools.
-#include <sqlite3.h>
-
 #include <cmath>
 #include <map>
-#include <memory>
 #include <span>
 
 #include "host/compute/run.h"
-#include "host/functions.h"
 #include "platform/runtime/text.h"
+#include "tests/support/called_run.h"
 #include "tests/support/census.h"
+#include "tests/support/native_lines.h"
 
 namespace palko {
 namespace {
@@ -96,40 +94,15 @@ const Expected kTrained[] = {
     {"%Teachers recvd.\rin-service training", "Sum( Sex = 2 And trained > 0 )", "Sum( Sex = 2 )", "teacher"},
 };
 
-// A reading connection of its own on the census file, apart from the database layer.
-class Counts {
- public:
-  explicit Counts(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-      throw std::runtime_error("cannot open the census");
-    db_.reset(db);
-  }
-
-  double of(const Expected& figure, int category) {
-    const std::string select = std::string(kCounted) + " Select ( " + figure.part + " ) * " +
-                               (figure.per_cent ? "100.0" : "1.0") + " / ( " + figure.whole + " ) From " +
-                               figure.over + " Where cat = " + std::to_string(category);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), select.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-      throw std::runtime_error(sqlite3_errmsg(db_.get()));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
-    if (sqlite3_step(statement) != SQLITE_ROW || sqlite3_column_type(statement, 0) == SQLITE_NULL)
-      throw std::runtime_error("no figure for " + select);
-    return sqlite3_column_double(statement, 0);
-  }
-
- private:
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_{nullptr, sqlite3_close};
-};
-
-struct CalledRun : Run {
-  Outcome call(const std::string& function, const Row& arguments) override {
-    call_function(function, arguments);
-    return Outcome::Done;
-  }
-  void tell(const std::string&) override {}
-};
+// The figure of a category, counted in the census file apart from the database layer.
+double counted(const std::filesystem::path& census, const Expected& figure, int category) {
+  const std::string select = std::string(kCounted) + " Select ( " + figure.part + " ) * " +
+                             (figure.per_cent ? "100.0" : "1.0") + " / ( " + figure.whole + " ) From " +
+                             figure.over + " Where cat = " + std::to_string(category);
+  const std::vector<std::string> lines = native_lines(census, select);
+  if (lines.size() != 1 || lines.front() == "null") throw std::runtime_error("no figure for " + select);
+  return std::stod(lines.front());
+}
 
 const report::Text* text_of(const report::Object& object) { return std::get_if<report::Text>(&object.kind); }
 
@@ -290,12 +263,11 @@ class CardShares : public testing::Test {
   // Every share of both forms, by the text that shows it, and each checked against the census.
   std::map<std::string, std::vector<std::string>> shares_checked() {
     std::map<std::string, std::vector<std::string>> shown;
-    Counts counts(census.file());
     const auto check = [&](const char* form, const Expected& figure, const std::vector<std::string>& texts,
                            size_t first, size_t step) {
       for (int category = 1; category <= 5; ++category) {
         const std::string& text = texts.at(first + step * static_cast<size_t>(category - 1));
-        const double expected = counts.of(figure, category);
+        const double expected = counted(census.file(), figure, category);
         const double tolerance = 0.5 * std::pow(10.0, -figure.decimals) + 1e-9;
         EXPECT_NEAR(std::stod(text), expected, tolerance)
             << form << ": " << figure.shown_by << ", category " << category;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "host/compute/run.h"
-#include "host/functions.h"
+#include "tests/support/called_run.h"
 #include "tests/support/census.h"
 
 namespace palko {
@@ -232,15 +232,6 @@ TEST_F(Publication, EmptyCursorsAndTheHostsLastStatusAreReportedWithEachFunction
   EXPECT_EQ(value("Select text_up_gb From schdata4net_incent"), Value(5));
   EXPECT_THAT(rows("Select * From DATA4NET_RTE"), IsEmpty());
 }
-
-// Calls the functions as the command does.
-struct CalledRun : Run {
-  Outcome call(const std::string& function, const Row& arguments) override {
-    call_function(function, arguments);
-    return Outcome::Done;
-  }
-  void tell(const std::string&) override {}
-};
 
 TEST_F(Publication, ARunAgainKeepsNoFiguresOfSchoolsThatLostTheirRows) {
   const auto published = [&](School school) {

@@ -1,14 +1,13 @@
 // The builders on the made-up census, with some codes that fall outside the row sets and some unchanged
 // schools, against the same figures counted again in the embedded database's own SQL, over the band edges
 // of `bounds.h`.
-#include <sqlite3.h>
-
 #include "host/sample/sample.h"
 #include "host/schema/schema.h"
 #include "host/statements.h"
 #include "platform/db/database_file.h"
 #include "platform/runtime/names.h"
 #include "tests/support/census.h"
+#include "tests/support/native_lines.h"
 #include "trendcalc/bands/bounds.h"
 #include "trendcalc/bands/builders.h"
 
@@ -28,24 +27,6 @@ struct SampleFile {
     fill_sample(*db, {.schools = 900, .years = 1}, {});
   }
 };
-
-// Every row of a query in SQLite's own dialect, its columns joined by "|".
-Lines native_lines(const std::filesystem::path& file, const std::string& select) {
-  sqlite3* handle = nullptr;
-  sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> owner(handle, sqlite3_close);
-  Lines lines;
-  const auto take = [](void* into, int count, char** values, char**) {
-    std::string line;
-    for (int i = 0; i < count; ++i) line += (i ? "|" : "") + std::string(values[i] ? values[i] : "null");
-    static_cast<Lines*>(into)->push_back(line);
-    return 0;
-  };
-  if (sqlite3_exec(handle, select.c_str(), take, &lines, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(sqlite3_errmsg(handle) + (": " + select));
-  }
-  return lines;
-}
 
 // "ifnull(T.C1_TotB, 0) + ..." over classes first to last.
 std::string classes(const std::string& table, int first, int last, const std::string& figures,
