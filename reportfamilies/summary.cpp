@@ -97,8 +97,9 @@ TableReport key_variable_summary() {
 }
 
 TableReport ratios_by_stage() {
+  // A teacher without classes taught is one who gave no response, 9.
   const auto taught = [](const std::vector<int>& codes, const char* alias) {
-    return number_item(count_in("Cls_Taught", codes, "SchCd"), alias);
+    return number_item(count_in("Nvl( Cls_Taught, 9 )", codes, "SchCd"), alias);
   };
   const Query teachers{
       .items = {text_item("SchCd", 11).key(), text_item("Ac_Year", 7).key(), taught({1, 3}, "Tch_Pr"),

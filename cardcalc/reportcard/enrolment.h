@@ -7,10 +7,9 @@
 
 namespace palko {
 
-// The pupils in a row of Palko_TotEnrolment. A class with one figure missing counts as 0 as a whole.
-inline std::string pupils_of_complete_classes() {
-  return "( " + listed(expand("C{1..8}"), "Nvl( $_TotB + $_TotG, 0 )", " + ") + " )";
-}
+// The pupils in a row of Palko_TotEnrolment. An empty cell is a class without boys or without girls, so it
+// counts as 0, as a cell where 0 is written.
+inline std::string pupils_of_school() { return total_of_known("C{1..8}_Tot{B,G}"); }
 
 // Boys and girls of each class, from Palko_TotEnrolment.
 inline Figures pupils_by_class(const std::string& stem) {

@@ -1,3 +1,4 @@
+#include "cardcalc/reportcard/enrolment.h"
 #include "cardcalc/reportcard/fill.h"
 #include "cardcalc/reportcard/functions.h"
 #include "cardcalc/reportcard/managements.h"
@@ -13,12 +14,11 @@ Fill schools(const std::string& label, const std::string& stem, const std::strin
           .figures = count_by_category(stem, Last::Suffixed9)};
 }
 
-// A school with any of its sixteen figures missing adds nothing.
 Fill pupils(const std::string& label, const std::string& stem, const std::string& where) {
   return {.labels = {label, "update Primary " + label},
           .join = {"Palko_TotEnrolment"},
           .where = where,
-          .figures = sum_by_category(stem, Last::Suffixed9, total_if_complete("C{1..8}_Tot{B,G}"))};
+          .figures = sum_by_category(stem, Last::Suffixed9, pupils_of_school())};
 }
 
 Fill teachers(const std::string& label, const std::string& stem, const std::string& where) {

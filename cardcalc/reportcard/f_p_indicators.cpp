@@ -16,7 +16,7 @@ Fill pupils(const Labels& labels, const std::string& stem, const Names& join, co
   return {.labels = labels,
           .join = join,
           .where = where,
-          .figures = sum_by_category(stem, Last::AllSchools, pupils_of_complete_classes())};
+          .figures = sum_by_category(stem, Last::AllSchools, pupils_of_school())};
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void f_p_indicators() {
       "Not Exists ( Select 1 " + staff + " And " + kFemale + " And SlNo Is Not Null )";
   const std::string rooms = total_if_complete("CL{Good,Minor,Major}");
   const std::string pupils_a_room =
-      "Case When " + rooms + " > 0 Then Round( " + pupils_of_complete_classes() + " / " + rooms + ", 2 ) End";
+      "Case When " + rooms + " > 0 Then Round( " + pupils_of_school() + " / " + rooms + ", 2 ) End";
 
   run_fills(of_key_data_schools({
       schools({"keydata", "update Govt sch"}, "Cls1_School", building,

@@ -33,8 +33,8 @@ inline std::vector<Fill> indicator_fills(const IndicatorSources& from) {
        .join = {from.girls_table},
        .figures = sum_by_category("PC_Girls", Last::AllSchools, from.girls)},
       {.labels = Labels::all("SchEnr50"),
-       .where = "Exists ( Select 1 " + rows_of_school("Palko_TotEnrolment") + " And " +
-                pupils_of_complete_classes() + " <= 50 )",
+       .where = "Exists ( Select 1 " + rows_of_school("Palko_TotEnrolment") + " And " + pupils_of_school() +
+                " <= 50 )",
        .figures = count_by_category("Sch_50Enr", Last::AllSchools)},
       {.labels = Labels::all("PTR100"),
        .join = from.ratio_join,

@@ -7,8 +7,8 @@
 
 namespace palko {
 
-// A teacher without a category is in neither group.
-inline constexpr const char* kRegularTeacher = "Category Not In ( 4, 5, 6 )";
+// A teacher without a category counts as one of category 9, no response, and so as a regular teacher.
+inline constexpr const char* kRegularTeacher = "Nvl( Category, 9 ) Not In ( 4, 5, 6 )";
 inline constexpr const char* kParaTeacher = "Category In ( 4, 5, 6 )";
 
 inline constexpr const char* kMale = "Sex = 1";

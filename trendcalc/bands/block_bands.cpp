@@ -62,7 +62,8 @@ void count_schools(const BlockReport& report, const Value& year, const CountPass
       kBlockBandTable, kBandColumns,
       "Ac_Year = :year And BlkCd = :block And RepId = :report And Rur = :area And Mgt = :management And Cat = :category");
   const auto key = [](Code code, const Value& value) { return code == Code::Kept ? value : Value(0); };
-  const std::string groups = pass.block + ", K.RurUrb, K.SchMgt, K.SchCat, " + pass.measure;
+  const std::string groups =
+      pass.block + ", " + codes_or_no_response({"K.RurUrb", "K.SchMgt", "K.SchCat"}) + ", " + pass.measure;
   for_each_row("Select " + groups + ", Count( Distinct K.SchCd )" + pass.schools + " Group By " + groups,
                {pass.input}, pass.checks, [&](const Row& group) {
                  const auto& [block, area, management, category, measure, schools] = columns_of<6>(group);

@@ -29,11 +29,15 @@ void insert_rows(const Value& year, const Value& block) {
 }
 
 void count_schools(const Value& year, const Value& block) {
+  static const std::string codes = codes_or_no_response({"K.SchMgt", "K.RurUrb"});
   static const std::string select =
-      "Select " + listed(expand("{1..5} 9"), "Sum( Decode( K.SchCat, $, 1, 0 ) )") +
-      ", Nvl( K.SchMgt, 9 ), Nvl( K.RurUrb, 9 ), B.ClRooms From Palko_KeyVar K, Palko_BldEqp B"
+      "Select " +
+      listed(expand("{1..5} 9"), "Sum( Decode( " + code_or_no_response("K.SchCat") + ", $, 1, 0 ) )") + ", " +
+      codes +
+      ", B.ClRooms From Palko_KeyVar K, Palko_BldEqp B"
       " Where K.Ac_Year = :year And K.SchCd Between :first And :last"
-      " And B.SchCd = K.SchCd And B.Ac_Year = K.Ac_Year Group By K.SchMgt, K.RurUrb, B.ClRooms";
+      " And B.SchCd = K.SchCd And B.Ac_Year = K.Ac_Year Group By " +
+      codes + ", B.ClRooms";
   static const std::string update = "Update Palko_R_RepByMgtCat Set " + listed(kCounts, "$ = $ + :$") +
                                     " Where MgtId = :management And RurId = :area And SeqId = :band"
                                     " And BlkCd = :block And Ac_Year = :year And RepId = 5";

@@ -5,6 +5,9 @@
 #include <array>
 #include <vector>
 
+#include <string>
+
+#include "platform/runtime/names.h"
 #include "platform/runtime/value.h"
 
 namespace palko {
@@ -35,6 +38,15 @@ inline constexpr int kNoResponse = 9;
 inline constexpr std::array kAreaCodes = {1, 2, kNoResponse};
 inline constexpr std::array kCategoryCodes = {1, 2, 3, 4, 5, kNoResponse};
 inline constexpr std::array kManagementCodes = {1, 2, 3, 4, 5, 6, kNoResponse};
+
+// A school's category, management or area as the band tables count it: a school that gave no code counts
+// under no response, as one that gave 9.
+inline std::string code_or_no_response(const std::string& column) {
+  return "Nvl( " + column + ", " + std::to_string(kNoResponse) + " )";
+}
+inline std::string codes_or_no_response(const Names& columns) {
+  return listed(columns, code_or_no_response("$"));
+}
 
 // The place of a school category among `kCategoryCodes`.
 inline int category_column(const Value& category, int otherwise = kNowhere) {

@@ -34,7 +34,8 @@ void count_schools(const DistrictReport& report, const Value& year) {
   const BandUpdate cells(
       kTable, kBandColumns,
       "Ac_Year = :year And DistCd = :district And RepId = :report And Mgt = :management And Rur = :area And SeqId = :band");
-  const std::string groups = kCodes + ", K.Figure";
+  const std::string groups =
+      "K.DistCd, " + codes_or_no_response({"K.SchMgt", "K.RurUrb", "K.SchCat"}) + ", K.Figure";
   for_each_row("Select " + groups + ", Count(*) From ( " + report.schools + " ) K Group By " + groups, {year},
                {.before_open = report.cursor_check, .open = report.cursor_check}, [&](const Row& group) {
                  const auto& [district, management, area, category, figure, schools] = columns_of<6>(group);

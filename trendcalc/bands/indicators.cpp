@@ -1,4 +1,5 @@
 // The selected indicators of each district, category, management and area, filled in ten passes.
+#include "trendcalc/bands/bounds.h"
 #include "trendcalc/bands/builders.h"
 #include "trendcalc/bands/frame.h"
 #include "trendcalc/bands/stages.h"
@@ -29,7 +30,7 @@ struct Indicator {
 struct IndicatorPass {
   std::vector<Indicator> indicators;
   std::string schools;  // From and Where
-  std::string cell = "K.DistCd, K.SchCat, K.SchMgt, K.RurUrb";
+  std::string cell = "K.DistCd, " + codes_or_no_response({"K.SchCat", "K.SchMgt", "K.RurUrb"});
   std::string after_grouping{};
   PassChecks checks;
 };
@@ -102,12 +103,10 @@ void fill_pupils(const Value& year, const Stages& stages) {
   const auto checks = [&](const std::string& cursor) {
     return limit_is_4 ? PassChecks{.before_open = go_on_with()} : declaring(cursor);
   };
-  // The only pass that takes a missing code for "no response".
   fill(year, {
                  .indicators = {{"TotEnr", sum(stages.elementary().total("Palko_TotEnrolment", "Tot{B,G}"))},
                                 {"TotEnr15", sum(stages.primary.total("Palko_TotEnrolment", "Tot{B,G}"))}},
                  .schools = changed_schools({{"Palko_TotEnrolment"}}),
-                 .cell = "K.DistCd, Nvl( K.SchCat, 9 ), Nvl( K.SchMgt, 9 ), Nvl( K.RurUrb, 9 )",
                  .checks = limit_is_4 ? PassChecks{.before_open = go_on_with(), .first_fetch = go_on_with()}
                                       : PassChecks{.write = go_on_with("Error in updating enrolment-58")},
              });

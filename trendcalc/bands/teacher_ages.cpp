@@ -67,8 +67,10 @@ void count_teachers(const Value& year, const Value& block) {
   static const BandUpdate cells(
       kTable, kCounts,
       "BlkCd = :block And Ac_Year = :year And Mgt = :management And RurUrb = :area And GrpId = 8 And SeqId = :band");
-  for_each_row("Select SchMgt, SchCat, RurUrb, sex, age, count_tch From Palko_VTchAge", {},
-               {.open = {kTitle, {.text_prefix = "Error in opening the teacher cursor"}}},
+  // The view keeps the codes as they stand; a cell adds up the groups that it takes.
+  static const std::string select = "Select " + codes_or_no_response({"SchMgt", "SchCat", "RurUrb"}) +
+                                    ", sex, age, count_tch From Palko_VTchAge";
+  for_each_row(select, {}, {.open = {kTitle, {.text_prefix = "Error in opening the teacher cursor"}}},
                [&](const Row& group) {
                  const auto& [management, category, area, sex, age, teachers] = columns_of<6>(group);
                  const int column = count_column(sex, category);

@@ -8,7 +8,7 @@ namespace palko {
 namespace {
 
 TEST_F(CardFigures, IndicatorsFromTheEnrolmentTableAndTheViews) {
-  // A class with one figure missing counts as 0 towards the 50 pupils, but its girls still count.
+  // An empty cell counts as 0, so the school has 80 pupils, and isn't small.
   const std::string a = census.school()
                             .enrolment({{"C1_TotG", 30}, {"C2_TotB", 20}, {"C2_TotG", 30}})
                             .master({{"EstdYear", 1995}})
@@ -33,7 +33,7 @@ TEST_F(CardFigures, IndicatorsFromTheEnrolmentTableAndTheViews) {
   f_indicators();
 
   EXPECT_EQ(figures("{PC_Girls,Sch_50Enr,Sch_100PTR,Sch_1995Estd}{1,2,3,}"),
-            (Row{87, 5, 0, 102, 3, 0, 0, 4, 1, 1, 0, 3, 1, 1, 0, 3}));
+            (Row{87, 5, 0, 102, 2, 0, 0, 3, 1, 1, 0, 3, 1, 1, 0, 3}));
   EXPECT_THAT(census.user.messages, testing::IsEmpty());
 }
 

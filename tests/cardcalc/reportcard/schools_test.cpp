@@ -206,7 +206,8 @@ TEST_F(CardFigures, GrantsWithoutSuffixAreThoseOfCategory9) {
   EXPECT_EQ(figures("{SDG,TLM}{_1,}"), (Row{2, 0, 1, 1}));
 }
 
-TEST_F(CardFigures, KeyDataSplitsByManagementAndAreaAndNeedsCompleteEnrolment) {
+// An empty class cell is a class without pupils of that sex: the school's other 15 cells count.
+TEST_F(CardFigures, KeyDataSplitsByManagementAndAreaAndCountAnEmptyCellAsNoPupils) {
   census.school({.mgt = 9}).enrolment(each(kClasses, 1)).teacher().teacher();
   census.school({.area = 2}).enrolment(each(kClasses, 2));
   census.school().enrolment(each(kClasses, 50, {{"C5_TotG", kNull}})).teacher();
@@ -216,7 +217,7 @@ TEST_F(CardFigures, KeyDataSplitsByManagementAndAreaAndNeedsCompleteEnrolment) {
 
   f_keydata();
 
-  EXPECT_EQ(figures("{Sch,Sch_R_,Enr_,Enr_R_,Tch_}Govt1"), (Row{3, 2, 48, 16, 3}));
+  EXPECT_EQ(figures("{Sch,Sch_R_,Enr_,Enr_R_,Tch_}Govt1"), (Row{3, 2, 16 + 32 + 750, 16 + 750, 3}));
   EXPECT_EQ(figures("{Sch,Sch_R_,Enr_,Enr_R_,Tch_}Pvt9"), (Row{2, 1, 112, 48, 1}));
   EXPECT_EQ(figures("Enr_Govt9 Enr_Pvt1"), (Row{0, 0}));
 }
@@ -287,7 +288,8 @@ TEST_F(CardFigures, FacilitiesFollowTheirOwnRulesForMissingValues) {
 
   EXPECT_EQ(figures("Cls1_School {CToilet,GToilet,Water,BB,PP}_Sch"), (Row{1, 1, 1, 1, 2, 1}));
   EXPECT_EQ(figures("SCR60_Sch{1,2,} No_Fem_Sch{1,}"), (Row{0, 0, 1, 1, 1}));
-  EXPECT_EQ(figures("Tch1_School Enr_Stch_Sch{1,2,} E_ScW{Build,BB}"), (Row{1, 75, 8, 83, 75, 275}));
+  // The first school's 87 pupils count whole, its boys of class 2 without girls too.
+  EXPECT_EQ(figures("Tch1_School Enr_Stch_Sch{1,2,} E_ScW{Build,BB}"), (Row{1, 87, 8, 95, 87, 287}));
   EXPECT_EQ(host().flagerror, std::nullopt);
 }
 
@@ -306,7 +308,7 @@ TEST_F(CardFigures, IndicatorsFromTheSummaryWriteTheYearOfTheArgument) {
   f_d_indicators(kEarlierYear);
 
   EXPECT_EQ(figures("{PC_Girls,Sch_50Enr,Sch_100PTR,Sch_1995Estd}{1,}", "2701", kEarlierYear),
-            (Row{20, 30, 1, 2, 1, 1, 1, 1}));
+            (Row{20, 30, 0, 1, 1, 1, 1, 1}));
   EXPECT_EQ(figures("Sch_100PTR PC_Girls", "2702", kEarlierYear), (Row{0, 5}));
   EXPECT_EQ(figures("Sch_100PTR"), Row{kNull});
 }
@@ -322,7 +324,7 @@ TEST_F(CardFigures, TeachersAreCountedByKindSexCasteAndTraining) {
 
   f_teacher_caste();
 
-  EXPECT_EQ(figures("Tch_{M,F,NR}{,_P}2"), (Row{1, 0, 0, 1, 1, 0}));
+  EXPECT_EQ(figures("Tch_{M,F,NR}{,_P}2"), (Row{2, 0, 0, 1, 1, 0}));
   EXPECT_EQ(figures("Tch_{SC,ST}_{M,F}2 Tch_M"), (Row{1, 0, 0, 1, 1}));
   EXPECT_EQ(figures("Trn_Tch_{M,F}{2,}"), (Row{1, 1, 1, 0}));
 
@@ -381,7 +383,7 @@ TEST_F(CardFigures, TeachersFillEachColumnOfTheirFamilies) {
                              {training[turn % 4], kind.trained ? 1 : 0}}));
       }
     }
-    // Without a category: neither regular nor para, but SC.
+    // Without a category: a regular teacher, as one of category 9, and SC.
     school.teacher(each(kTraining, 0, {{"Sex", 1}, {"Caste", 2}}));
   }
   // Counted nowhere: a sex without a column, and training that isn't filled in.
@@ -395,7 +397,7 @@ TEST_F(CardFigures, TeachersFillEachColumnOfTheirFamilies) {
 
   f_teacher_caste();
 
-  EXPECT_EQ(figures("Tch_M{1..5,}"), (Row{0, 1, 2, 3, 4, 6}));
+  EXPECT_EQ(figures("Tch_M{1..5,}"), (Row{1, 2, 3, 4, 5, 7}));
   EXPECT_EQ(figures("Tch_F{1..5,}"), (Row{5, 4, 3, 2, 1, 0}));
   EXPECT_EQ(figures("Tch_NR{1..5,}"), (Row{3, 4, 5, 0, 1, 2}));
   EXPECT_EQ(figures("Tch_M_P{1..5,}"), (Row{2, 3, 4, 5, 0, 1}));
@@ -427,7 +429,8 @@ TEST_F(CardFigures, EachQualificationHasItsOwnColumns) {
 
   f_teacher_qual();
 
-  EXPECT_EQ(figures("Tch_{BS,S,HS,Grad,PGrad,MPH,OTH,EduQual_NR}3"), (Row{1, 2, 3, 4, 5, 6, 7, 9}));
+  // The four graduates of category 1 and the one without a category.
+  EXPECT_EQ(figures("Tch_{BS,S,HS,Grad,PGrad,MPH,OTH,EduQual_NR}3"), (Row{1, 2, 3, 4 + 1, 5, 6, 7, 9}));
   EXPECT_EQ(figures("Tch_{Grad,MPH}{,_P}"), (Row{0, 1, 1, 0}));
 }
 

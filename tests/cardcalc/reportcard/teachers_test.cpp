@@ -19,7 +19,8 @@ TEST_F(CardFigures, TrainedTeachersOfTheArgumentYearGoToThatYearsRow) {
 
 // The para-teachers of each qualification are as many as its place in the list (1 to 8), spread over the
 // school categories 1 to 5 and the three kinds of para-teacher in turn. No other teacher counts: not those of
-// other categories of school, of other kinds, or of other qualifications; the regular ones count as regular.
+// other categories of school, of other kinds, or of other qualifications; the regular ones count as regular,
+// and so does one without a category.
 TEST_F(CardFigures, ParaTeachersOfEachQualificationHaveTheirOwnColumn) {
   std::vector<Census::School> schools;
   for (int category = 1; category <= 5; ++category) schools.push_back(census.school({.cat = category}));
@@ -42,7 +43,7 @@ TEST_F(CardFigures, ParaTeachersOfEachQualificationHaveTheirOwnColumn) {
   f_teacher_qual();
 
   EXPECT_EQ(figures("Tch_{BS,S,HS,Grad,PGrad,MPH,OTH,EduQual_NR}_P"), (Row{1, 2, 3, 4, 5, 6, 7, 8}));
-  EXPECT_EQ(figures("Tch_Grad{1..5,}"), (Row{0, 3, 0, 0, 0, 0}));
+  EXPECT_EQ(figures("Tch_Grad{1..5,}"), (Row{0, 4, 0, 0, 0, 0}));
 }
 
 }  // namespace

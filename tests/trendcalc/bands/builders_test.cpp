@@ -374,8 +374,9 @@ TEST_F(Bands, BlockReportsCollapseOnlyTheirOwnCodes) {
   expect_no_failure();
 }
 
-// Category n has n schools, and the column of category 9 takes six: two of category 9, and four whose
-// category has no column of its own. Those four count in the category reports only.
+// Category n has n schools, and the column of category 9 takes six: two of category 9, one without a
+// category, and three whose category has no column of its own. Those three count in the category reports
+// only.
 TEST_F(Bands, EveryCategoryCodeIsCountedInItsOwnColumn) {
   const std::pair<Value, int> categories[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4},  {5, 5},
                                               {9, 2}, {6, 1}, {8, 1}, {10, 1}, {kNull, 1}};
@@ -394,11 +395,11 @@ TEST_F(Bands, EveryCategoryCodeIsCountedInItsOwnColumn) {
             (Row{1, 2, 3, 4, 5, 6, 0, 0}));
   EXPECT_EQ(rows("Select RepId," + days +
                  "From Palko_R_Sch_Cat_Mgt_Rur Where SeqId = 1 And Mgt = 1 And Rur = 1 Order By RepId"),
-            (Rows{{1, 1, 2, 3, 4, 5, 2, 0, 0}, {2, 1, 2, 3, 4, 5, 2, 0, 0}}));
+            (Rows{{1, 1, 2, 3, 4, 5, 3, 0, 0}, {2, 1, 2, 3, 4, 5, 3, 0, 0}}));
   f_sch_bycls_nav(kYear);
   EXPECT_EQ(row("Select Cat1, Cat2, Cat3, Cat4, Cat5, Cat9 From Palko_R_RepByMgtCat"
                 " Where SeqId = 1 And MgtId = 1 And RurId = 1"),
-            (Row{1, 2, 3, 4, 5, 2}));
+            (Row{1, 2, 3, 4, 5, 3}));
   EXPECT_FALSE(host().flagerror);
 }
 
@@ -509,6 +510,7 @@ TEST_F(Bands, ASchoolWithTwoTeacherRowsIsNoSingleTeacherSchool) {
             (Row{2, 1}));
 }
 
+// The school without a management counts under 9.
 TEST_F(Bands, ClassroomsBelowZeroAreCountedNowhere) {
   school().building({{"ClRooms", 4}}).teacher().teacher();
   school().building({{"ClRooms", 6}});
@@ -517,10 +519,9 @@ TEST_F(Bands, ClassroomsBelowZeroAreCountedNowhere) {
   f_ts_sch_enr(kYear);
   EXPECT_EQ(f_sy_sch_clrooms(kYear), 1);
   EXPECT_EQ(f_sy_sch_tch(kYear), 1);
-  EXPECT_EQ(
-      rows(
-          "Select RepId, SeqId, Day1, Day6 From Palko_R_Sch_Cat_Mgt_Rur Where Day1 + Day6 > 0 Order By RepId, SeqId"),
-      (Rows{{1, 5, 2, 0}, {2, 1, 1, 1}, {2, 3, 1, 0}}));
+  EXPECT_EQ(rows("Select RepId, SeqId, Mgt, Day1, Day6 From Palko_R_Sch_Cat_Mgt_Rur Where Day1 + Day6 > 0"
+                 " Order By RepId, SeqId, Mgt"),
+            (Rows{{1, 1, 9, 1, 0}, {1, 5, 1, 2, 0}, {2, 1, 1, 1, 1}, {2, 1, 9, 1, 0}, {2, 3, 1, 1, 0}}));
   expect_no_failure();
 
   f_sch_bycls_nav(kYear);
