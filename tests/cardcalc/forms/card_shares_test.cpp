@@ -16,17 +16,21 @@ namespace palko {
 namespace {
 
 // Each school of the key data, with what the figures ask of it, and each of its teachers. The census below
-// gives every such school one row of each table, with every class filled in.
+// gives every such school one row of each table; an empty class cell is a class without pupils.
 constexpr const char* kCounted = R"(
     With school As (
       Select K.SchCat cat, K.SchMgt In ( 1, 2, 3, 6, 9 ) govt, K.SchMgt In ( 1, 2, 3, 6 ) govt_proper,
              K.SchType type, B.CLGood + B.CLMinor + B.CLMajor graded, B.CLRooms rooms, B.CLGood good,
              B.CLMinor minor, B.CLMajor major, B.Toilet_C, B.Toilet_G, B.Water, B.Blackboard, B.BldStatus,
              B.KitShed, M.PPSec_YN, M.EstdYear, M.Conti_R, M.TLM_R,
-             E.C1_TotB + E.C2_TotB + E.C3_TotB + E.C4_TotB + E.C5_TotB + E.C6_TotB + E.C7_TotB + E.C8_TotB
-               + E.C1_TotG + E.C2_TotG + E.C3_TotG + E.C4_TotG + E.C5_TotG + E.C6_TotG + E.C7_TotG + E.C8_TotG
+             ifnull( E.C1_TotB, 0 ) + ifnull( E.C2_TotB, 0 ) + ifnull( E.C3_TotB, 0 ) + ifnull( E.C4_TotB, 0 )
+               + ifnull( E.C5_TotB, 0 ) + ifnull( E.C6_TotB, 0 ) + ifnull( E.C7_TotB, 0 ) + ifnull( E.C8_TotB, 0 )
+               + ifnull( E.C1_TotG, 0 ) + ifnull( E.C2_TotG, 0 ) + ifnull( E.C3_TotG, 0 ) + ifnull( E.C4_TotG, 0 )
+               + ifnull( E.C5_TotG, 0 ) + ifnull( E.C6_TotG, 0 ) + ifnull( E.C7_TotG, 0 ) + ifnull( E.C8_TotG, 0 )
                pupils,
-             E.C1_TotG + E.C2_TotG + E.C3_TotG + E.C4_TotG + E.C5_TotG + E.C6_TotG + E.C7_TotG + E.C8_TotG girls,
+             ifnull( E.C1_TotG, 0 ) + ifnull( E.C2_TotG, 0 ) + ifnull( E.C3_TotG, 0 ) + ifnull( E.C4_TotG, 0 )
+               + ifnull( E.C5_TotG, 0 ) + ifnull( E.C6_TotG, 0 ) + ifnull( E.C7_TotG, 0 ) + ifnull( E.C8_TotG, 0 )
+               girls,
              ( Select Count( * ) From Palko_Teacher T Where T.SchCd = K.SchCd And T.Ac_Year = K.Ac_Year ) teachers,
              ( Select Count( * ) From Palko_Teacher T
                 Where T.SchCd = K.SchCd And T.Ac_Year = K.Ac_Year And T.Sex = 2 ) women
@@ -162,10 +166,12 @@ class CardShares : public testing::Test {
     for (int category = 1; category <= 5; ++category) {
       for (int n = 0; n < schools_in[category - 1]; ++n, ++i) {
         const int water[] = {1, 2, 3, 4, 5, 9}, building[] = {1, 2, 5, 9, 3};
+        // Every other school leaves empty the cells of a class without boys or without girls.
+        const auto cell = [&](int pupils) { return pupils == 0 && i % 2 == 1 ? kNull : Value(pupils); };
         Fields pupils;
         for (int c = 1; c <= 8; ++c) {
-          pupils.emplace_back("C" + std::to_string(c) + "_TotB", (i * 7 + c * 3) % (3 + 9 * (i % 4)));
-          pupils.emplace_back("C" + std::to_string(c) + "_TotG", (i * 5 + c * 2) % (2 + 8 * (i % 4)));
+          pupils.emplace_back("C" + std::to_string(c) + "_TotB", cell((i * 7 + c * 3) % (3 + 9 * (i % 4))));
+          pupils.emplace_back("C" + std::to_string(c) + "_TotG", cell((i * 5 + c * 2) % (2 + 8 * (i % 4))));
         }
         const int good = i % 3, minor = (i / 3) % 2, major = (i / 2) % 2;
         Census::School school =
