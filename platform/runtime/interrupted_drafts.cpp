@@ -21,7 +21,7 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 // any two statements, so each is published whole, and cleared before its text goes.
 std::array<std::atomic<const char*>, 16> drafts{};
 
-extern "C" void remove_drafts(int signal) {
+void remove_drafts(int signal) {
   for (const std::atomic<const char*>& draft : drafts) {
     if (const char* path = draft.load()) ::unlink(path);
   }

@@ -4,6 +4,7 @@
 
 #include "platform/report/expr/syntax.h"
 #include "platform/report/model.h"
+#include "tests/fuzz/fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

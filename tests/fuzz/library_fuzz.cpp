@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/report/store/library.h"
+#include "tests/fuzz/fuzz_target.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/db/dialect/parser.h"
 #include "platform/db/driver.h"
+#include "tests/fuzz/fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   try {
