@@ -19,9 +19,10 @@ demo: packages
 	@$(MAKE) all
 	scripts/demo build/demo
 
-# The lint build is only configured, with warnings as errors, for clang-tidy to read.
+# The lint build is only configured, by clang with warnings as errors, for clang-tidy to read: every file
+# meets clang's warnings there.
 lint: packages
-	@scripts/install-packages clang-format clang-tidy
+	@scripts/install-packages clang clang-format clang-tidy
 	@cmake --preset lint --log-level=WARNING
 	scripts/lint build/lint
 
