@@ -1,12 +1,16 @@
-// Each heading over a figure that counts one code, or one class of a range, names that code or class, in
-// every stored definition of the libraries that carry reports.
+// Each heading over a figure that counts one code, or one class of a range, names that code or class, and
+// each heading over a school's column of the census (its buildings, its equipment, its codes) names that
+// column, in every stored definition of the libraries that carry reports.
 //
-// A figure counts one code when its result column is `Count` or `Sum` of `Decode( X, code, … )` alone, X
-// being a school's category, management or area (alone or in `Nvl`). It counts a class when it is `Count` of
-// the nested `Decode( Sign( M - low ), 1, Decode( Sign( M - high ), -1, … ) )` that the range reports write,
-// or of one of its halves for the first and the last class, or of `Decode( M, 0, … )` for the class 0. Its
-// heading is the lowest text of the header band over the middle of its detail cell; the headings that a code
-// may have are written here by hand, from the code's meaning.
+// A figure counts one code when its result column is `Count` or `Sum` of `Decode( X, code, … )` alone (or in
+// `Nvl`), X being a school's category, management or area (alone or in `Nvl`). It counts a class when it is
+// `Count` of the nested `Decode( Sign( M - low ), 1, Decode( Sign( M - high ), -1, … ) )` that the range
+// reports write, or of one of its halves for the first and the last class, or of `Decode( M, 0, … )` for the
+// class 0. A computed cell (a quotient, a share, an average) counts what the counts that it reads count, when
+// they all count the same. A school's column shows one column of the census when its result column is that
+// column, alone or in `Nvl`. Its heading is the lowest text of the header band over the middle of its detail
+// cell, or in a form the caption of the cell's row; the headings that a code or a column may have are written
+// here by hand, from its meaning.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +19,7 @@
 #include <regex>
 #include <set>
 
+#include "platform/report/expr/syntax.h"
 #include "platform/runtime/names.h"
 #include "platform/runtime/text.h"
 #include "tests/support/definition_statement.h"
@@ -39,6 +44,7 @@ std::optional<long long> number(const Expression& e) {
 struct Figure {
   std::string column;
   long long low = 0, high = 0;
+  bool operator==(const Figure&) const = default;
 };
 
 constexpr long long kNoEnd = 1LL << 40;
@@ -93,6 +99,8 @@ std::optional<Interval> counted_for(const Expression& e) {
 }
 
 std::optional<Figure> figure_of(const Expression& item) {
+  if (is_call(item, "NVL") && item.operands.size() == 2 && number(item.operands[1]))
+    return figure_of(item.operands[0]);
   if (!(is_call(item, "COUNT") || is_call(item, "SUM")) || item.operands.size() != 1) return std::nullopt;
   const Expression& decode = item.operands[0];
   if (!is_call(decode, "DECODE") || decode.operands.size() < 3 || decode.operands.size() > 4)
@@ -105,6 +113,28 @@ std::optional<Figure> figure_of(const Expression& item) {
   const auto counted = counted_for(decode);
   if (!counted || counted->empty()) return std::nullopt;
   return Figure{"", counted->low, counted->high};
+}
+
+void names_read(const report::Node& node, std::set<std::string>& names) {
+  if (node.operation == report::Operation::Name) names.insert(node.value.text());
+  for (const report::Node& operand : node.operands) names_read(operand, names);
+}
+
+// What a computed cell counts: what every count among the result columns that it reads counts, when they
+// count the same. None when it reads no count, or counts of more than one code or class.
+std::optional<Figure> figure_computed(const std::string& expression, const report::Definition& definition,
+                                      const std::vector<dialect::SelectItem>& items) {
+  std::set<std::string> names;
+  names_read(report::parse_expression(expression), names);
+  std::optional<Figure> counted;
+  for (size_t i = 0; i < definition.columns.size() && i < items.size(); ++i) {
+    if (!names.contains(definition.columns[i].name)) continue;
+    const auto figure = figure_of(items[i].expression);
+    if (!figure) continue;
+    if (counted && *counted != *figure) return std::nullopt;
+    counted = figure;
+  }
+  return counted;
 }
 
 // The class that a heading names: "1 - 20", "More than 300", "< 125", "<= 20", "above 100", "0", "Schools
@@ -132,11 +162,14 @@ using Headings = std::map<std::string, std::map<long long, std::set<std::string>
 const Headings kElementary = {
     {"SCHCAT",
      {{1, {"primary only"}},
-      {2, {"primary with up. primary"}},
-      {3, {"primary with u.pr.& sec/h.sec"}},
+      {2, {"primary with up. primary", "primary with upper primary"}},
+      {3,
+       {"primary with u.pr.& sec/h.sec", "primary with u. primary & sec./h.sec",
+        "primary with upper pri. & sec/h. sec."}},
       {4, {"upper primary only"}},
-      {5, {"up. primary with sec./h.sec"}},
-      {9, {"no resp", "no response", "school category", "schcat"}}}},
+      {5,
+       {"up. primary with sec./h.sec", "upper primary with sec./h.sec", "upper primary with sec./h. sec."}},
+      {9, {"no resp", "no response", "school category", "schcat", "no response in school category"}}}},
     {"SCHMGT",
      {{1, {"dept. of education"}},
       {2, {"welfare & other dept.", "tribal/social welfare dept."}},
@@ -202,6 +235,80 @@ std::string bounds(long long low, long long high) {
   return end(low) + ".." + end(high);
 }
 
+// The census's tables of buildings, equipment and kitchens: a school's column of theirs that a report shows
+// needs its headings in kColumnHeadings.
+const std::set<std::string> kFacilityTables = {"PALKO_BLDEQP", "PALKO_BLDEQP09", "PALKO_MDM",
+                                               "VINTA_BUILDING", "VINTA_BUILDING2"};
+
+// The headings that a school's column of the census may have, in lower case with one space between words: its
+// facilities, and the codes of its register.
+const std::map<std::string, std::set<std::string>> kColumnHeadings = {
+    {"BLDPUCCA", {"pucca"}},
+    {"BLDPPUCCA", {"p. pucca"}},
+    {"BLDKUCCHA", {"kuchcha"}},
+    {"BLDTENT", {"tent"}},
+    {"TOILETB", {"boys", "b"}},
+    {"TOILET_G", {"girls", "g"}},
+    {"TOILET_C", {"comm", "c"}},
+    {"CLGOOD", {"good"}},
+    {"CLMAJOR", {"major"}},
+    {"CLMINOR", {"minor"}},
+    {"BLACKBOARD", {"black board"}},
+    {"COMPUTER", {"computer"}},
+    {"ELECTRIC_YN", {"elect."}},
+    {"RAMPS_YN", {"ramp"}},
+    {"WATER", {"source of drinking water", "src of water"}},
+    {"KITSHED", {"kitch. shed"}},
+    {"BLDTYPE", {"building type"}},
+    {"BOUNDARY_TYPE", {"type of boundary wall"}},
+    {"SCHCAT", {"cat."}},
+    {"SCHMGT", {"mgt."}},
+    {"RURURB", {"rur."}},
+    {"SCHTYPE", {"type", "type of school"}},
+};
+
+// A detail cell: where it stands, what a message calls it, and what it counts or shows.
+struct Cell {
+  report::Box box{};
+  std::string result{};
+  std::optional<Figure> figure{};
+  const Expression* shown = nullptr;  // the census column that it shows
+};
+
+std::optional<Cell> cell_of(const report::Object& object, const report::Definition& definition,
+                            const std::vector<dialect::SelectItem>& items) {
+  if (const auto* column = std::get_if<report::Column>(&object.kind)) {
+    if (column->number < 1 || static_cast<size_t>(column->number) > items.size()) return std::nullopt;
+    const dialect::SelectItem& item = items[column->number - 1];
+    return Cell{column->box, item.alias, figure_of(item.expression), column_of(item.expression)};
+  }
+  if (const auto* computed = std::get_if<report::Computed>(&object.kind))
+    return Cell{computed->box, computed->expression,
+                figure_computed(computed->expression, definition, items)};
+  return std::nullopt;
+}
+
+// The lowest text of the header band over the middle of the box, or in a form, which has none, the first
+// text of the detail band in the box's row: its caption.
+std::string heading_over(const report::Definition& definition, const report::Box& box) {
+  const int middle = box.x + box.width / 2;
+  const report::Text* over = nullptr;
+  for (const report::Object& candidate : definition.header.objects) {
+    const auto* text = std::get_if<report::Text>(&candidate.kind);
+    if (text == nullptr || text->box.x > middle || text->box.x + text->box.width < middle) continue;
+    if (over == nullptr || text->box.y > over->box.y) over = text;
+  }
+  if (over != nullptr) return plain(over->text);
+  const int row = box.y + box.height / 2;
+  for (const report::Object& candidate : definition.detail.objects) {
+    const auto* text = std::get_if<report::Text>(&candidate.kind);
+    if (text == nullptr || text->box.x > box.x || text->box.y > row || text->box.y + text->box.height < row)
+      continue;
+    if (over == nullptr || text->box.x < over->box.x) over = text;
+  }
+  return over == nullptr ? "" : plain(over->text);
+}
+
 // What is wrong with the headings of one definition, a line each.
 Names wrong_headings(const std::string& name, const report::Definition& definition) {
   const dialect::Statement parsed = statement_of(definition);
@@ -213,40 +320,35 @@ Names wrong_headings(const std::string& name, const report::Definition& definiti
                                  : kElementary;
   Names wrong;
   for (const report::Object& object : definition.detail.objects) {
-    const auto* cell = std::get_if<report::Column>(&object.kind);
-    if (cell == nullptr || cell->number < 1 || static_cast<size_t>(cell->number) > items.size()) continue;
-    const auto figure = figure_of(items[cell->number - 1].expression);
-    if (!figure) continue;
-    const int middle = cell->box.x + cell->box.width / 2;
-    const report::Text* over = nullptr;
-    for (const report::Object& candidate : definition.header.objects) {
-      const auto* text = std::get_if<report::Text>(&candidate.kind);
-      if (text == nullptr || text->box.x > middle || text->box.x + text->box.width < middle) continue;
-      if (over == nullptr || text->box.y > over->box.y) over = text;
-    }
-    const std::string heading = over == nullptr ? "" : plain(over->text);
-    const std::string result = items[cell->number - 1].alias;
-    if (figure->column.empty()) {
-      const auto loose = kLooseHeadings.find(heading);
-      const auto named = loose != kLooseHeadings.end() ? loose->second : class_named(heading);
-      if (named && (named->low != figure->low || named->high != figure->high)) {
-        wrong.push_back(name + ": \"" + heading + "\" over " + result + ", the class " +
-                        bounds(figure->low, figure->high));
-      }
+    const auto cell = cell_of(object, definition, items);
+    if (!cell || !(cell->figure || cell->shown)) continue;
+    const std::string heading = heading_over(definition, cell->box);
+    const std::string over = name + ": \"" + heading + "\" over " + cell->result + ", ";
+    if (cell->shown) {
+      const auto known = kColumnHeadings.find(to_upper(cell->shown->name));
+      if (known == kColumnHeadings.end() ? kFacilityTables.contains(to_upper(cell->shown->qualifier))
+                                         : !known->second.contains(heading))
+        wrong.push_back(over + "the column " + cell->shown->qualifier + "." + cell->shown->name);
       continue;
     }
-    const auto codes = headings.find(figure->column);
-    const auto code =
-        codes == headings.end() ? decltype(codes->second.end()){} : codes->second.find(figure->low);
-    if (codes == headings.end() || code == codes->second.end() || !code->second.contains(heading)) {
-      wrong.push_back(name + ": \"" + heading + "\" over " + result + ", " + figure->column + " " +
-                      std::to_string(figure->low));
+    const Figure& figure = *cell->figure;
+    if (figure.column.empty()) {
+      const auto loose = kLooseHeadings.find(heading);
+      const auto named = loose != kLooseHeadings.end() ? loose->second : class_named(heading);
+      if (named && (named->low != figure.low || named->high != figure.high))
+        wrong.push_back(over + "the class " + bounds(figure.low, figure.high));
+      continue;
     }
+    const auto codes = headings.find(figure.column);
+    const auto code =
+        codes == headings.end() ? decltype(codes->second.end()){} : codes->second.find(figure.low);
+    if (codes == headings.end() || code == codes->second.end() || !code->second.contains(heading))
+      wrong.push_back(over + figure.column + " " + std::to_string(figure.low));
   }
   return wrong;
 }
 
-TEST(Captions, EachHeadingOverACodeOrAClassNamesIt) {
+TEST(Captions, EachHeadingOverACodeAClassOrAColumnNamesIt) {
   Names wrong;
   const size_t checked =
       each_stored_query([&](const std::string& name, const report::Definition& definition) {
