@@ -6,11 +6,12 @@
 // `Nvl`), X being a school's category, management or area (alone or in `Nvl`). It counts a class when it is
 // `Count` of the nested `Decode( Sign( M - low ), 1, Decode( Sign( M - high ), -1, … ) )` that the range
 // reports write, or of one of its halves for the first and the last class, or of `Decode( M, 0, … )` for the
-// class 0. A computed cell (a quotient, a share, an average) counts what the counts that it reads count, when
-// they all count the same. A school's column shows one column of the census when its result column is that
-// column, alone or in `Nvl`. Its heading is the lowest text of the header band over the middle of its detail
-// cell, or in a form the caption of the cell's row; the headings that a code or a column may have are written
-// here by hand, from its meaning.
+// class 0. A computed cell (a quotient, a share, an average) counts what the counts that it reads count;
+// where they count several codes or classes, as a total does, its heading names all of them or none. A
+// school's column shows one column of the census when its result column is that column, alone or in `Nvl`.
+// Its heading is the lowest text of the header band over the middle of its detail cell, or in a form the
+// caption of the cell's row; the headings that a code or a column may have are written here by hand, from its
+// meaning.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -120,19 +121,16 @@ void names_read(const report::Node& node, std::set<std::string>& names) {
   for (const report::Node& operand : node.operands) names_read(operand, names);
 }
 
-// What a computed cell counts: what every count among the result columns that it reads counts, when they
-// count the same. None when it reads no count, or counts of more than one code or class.
-std::optional<Figure> figure_computed(const std::string& expression, const report::Definition& definition,
-                                      const std::vector<dialect::SelectItem>& items) {
+// What a computed cell counts: what the counts among the result columns that it reads count, each once.
+std::vector<Figure> figures_computed(const std::string& expression, const report::Definition& definition,
+                                     const std::vector<dialect::SelectItem>& items) {
   std::set<std::string> names;
   names_read(report::parse_expression(expression), names);
-  std::optional<Figure> counted;
+  std::vector<Figure> counted;
   for (size_t i = 0; i < definition.columns.size() && i < items.size(); ++i) {
     if (!names.contains(definition.columns[i].name)) continue;
     const auto figure = figure_of(items[i].expression);
-    if (!figure) continue;
-    if (counted && *counted != *figure) return std::nullopt;
-    counted = figure;
+    if (figure && std::ranges::find(counted, *figure) == counted.end()) counted.push_back(*figure);
   }
   return counted;
 }
@@ -271,7 +269,7 @@ const std::map<std::string, std::set<std::string>> kColumnHeadings = {
 struct Cell {
   report::Box box{};
   std::string result{};
-  std::optional<Figure> figure{};
+  std::vector<Figure> figures{};      // what it counts, or is computed from counts of
   const Expression* shown = nullptr;  // the census column that it shows
 };
 
@@ -280,11 +278,13 @@ std::optional<Cell> cell_of(const report::Object& object, const report::Definiti
   if (const auto* column = std::get_if<report::Column>(&object.kind)) {
     if (column->number < 1 || static_cast<size_t>(column->number) > items.size()) return std::nullopt;
     const dialect::SelectItem& item = items[column->number - 1];
-    return Cell{column->box, item.alias, figure_of(item.expression), column_of(item.expression)};
+    const auto figure = figure_of(item.expression);
+    return Cell{column->box, item.alias.empty() ? definition.columns[column->number - 1].name : item.alias,
+                figure ? std::vector{*figure} : std::vector<Figure>{}, column_of(item.expression)};
   }
   if (const auto* computed = std::get_if<report::Computed>(&object.kind))
     return Cell{computed->box, computed->expression,
-                figure_computed(computed->expression, definition, items)};
+                figures_computed(computed->expression, definition, items)};
   return std::nullopt;
 }
 
@@ -309,6 +309,35 @@ std::string heading_over(const report::Definition& definition, const report::Box
   return over == nullptr ? "" : plain(over->text);
 }
 
+// What the heading doesn't name of the codes or classes that a cell counts, or is computed from counts of;
+// empty when it names them. A heading without a number may stand over a class, and one over a figure computed
+// from counts of several, as a total is, may name none of them.
+std::string not_named(const std::string& heading, const std::vector<Figure>& figures,
+                      const Headings& headings) {
+  const auto loose = kLooseHeadings.find(heading);
+  const auto class_in_heading = loose != kLooseHeadings.end() ? loose->second : class_named(heading);
+  const auto named = [&](const Figure& figure) {
+    if (figure.column.empty())
+      return class_in_heading && class_in_heading->low == figure.low && class_in_heading->high == figure.high;
+    const auto codes = headings.find(figure.column);
+    if (codes == headings.end()) return false;
+    const auto code = codes->second.find(figure.low);
+    return code != codes->second.end() && code->second.contains(heading);
+  };
+  const auto what = [](const Figure& figure) {
+    return figure.column.empty() ? "the class " + bounds(figure.low, figure.high)
+                                 : figure.column + " " + std::to_string(figure.low);
+  };
+  if (figures.size() == 1) {
+    const Figure& figure = figures.front();
+    return named(figure) || (figure.column.empty() && !class_in_heading) ? "" : what(figure);
+  }
+  if (!std::ranges::any_of(figures, named) || std::ranges::all_of(figures, named)) return "";
+  Names read;
+  for (const Figure& figure : figures) read.push_back(what(figure));
+  return "computed from " + join(read, " and ");
+}
+
 // What is wrong with the headings of one definition, a line each.
 Names wrong_headings(const std::string& name, const report::Definition& definition) {
   const dialect::Statement parsed = statement_of(definition);
@@ -321,7 +350,7 @@ Names wrong_headings(const std::string& name, const report::Definition& definiti
   Names wrong;
   for (const report::Object& object : definition.detail.objects) {
     const auto cell = cell_of(object, definition, items);
-    if (!cell || !(cell->figure || cell->shown)) continue;
+    if (!cell || (cell->figures.empty() && !cell->shown)) continue;
     const std::string heading = heading_over(definition, cell->box);
     const std::string over = name + ": \"" + heading + "\" over " + cell->result + ", ";
     if (cell->shown) {
@@ -331,19 +360,8 @@ Names wrong_headings(const std::string& name, const report::Definition& definiti
         wrong.push_back(over + "the column " + cell->shown->qualifier + "." + cell->shown->name);
       continue;
     }
-    const Figure& figure = *cell->figure;
-    if (figure.column.empty()) {
-      const auto loose = kLooseHeadings.find(heading);
-      const auto named = loose != kLooseHeadings.end() ? loose->second : class_named(heading);
-      if (named && (named->low != figure.low || named->high != figure.high))
-        wrong.push_back(over + "the class " + bounds(figure.low, figure.high));
-      continue;
-    }
-    const auto codes = headings.find(figure.column);
-    const auto code =
-        codes == headings.end() ? decltype(codes->second.end()){} : codes->second.find(figure.low);
-    if (codes == headings.end() || code == codes->second.end() || !code->second.contains(heading))
-      wrong.push_back(over + figure.column + " " + std::to_string(figure.low));
+    if (const std::string missed = not_named(heading, cell->figures, headings); !missed.empty())
+      wrong.push_back(over + missed);
   }
   return wrong;
 }
