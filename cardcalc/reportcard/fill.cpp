@@ -15,6 +15,12 @@ namespace {
 constexpr std::string_view kSameSchoolAndYear =
     "$.SchCd = Palko_KeyVar.SchCd And $.Ac_Year = Palko_KeyVar.Ac_Year";
 
+// The rows that a fill reads, as one condition on them.
+std::string condition_of(const Fill& fill) {
+  if (fill.schools.empty() || fill.where.empty()) return fill.schools + fill.where;
+  return fill.schools + " And ( " + fill.where + " )";
+}
+
 std::string from_and_where(const Fill& fill) {
   std::string text = " From Palko_KeyVar" + listed(fill.join, ", $", "") + listed(fill.also_from, ", $", "");
   text += " Where Palko_KeyVar.Ac_Year = :year";
@@ -26,7 +32,8 @@ std::string select_of(const Fill& fill) {
   std::string select = "Select " + fill.district;
   for (const Figure& figure : fill.figures) select += ", " + figure.aggregate;
   select += from_and_where(fill);
-  if (!fill.where.empty()) select += " And ( " + fill.where + " )";
+  if (const std::string condition = condition_of(fill); !condition.empty())
+    select += " And ( " + condition + " )";
   select += " Group By " + fill.district;
   if (!fill.having.empty()) select += " Having " + fill.having;
   return select;
@@ -119,7 +126,8 @@ class ByDistrict {
 
 void run_by_category(const Fill& fill, const Years& years) {
   std::string select = select_by_category(fill, listed(shares_of(fill), ", $", ""));
-  if (!fill.where.empty()) select += " And ( " + fill.where + " )";
+  if (const std::string condition = condition_of(fill); !condition.empty())
+    select += " And ( " + condition + " )";
   select += group_by_category(fill);
 
   PassChecks checks = checks_of(fill.labels, fill.failures);
@@ -142,7 +150,7 @@ std::string over_rows_that_meet(const std::string& share, const std::string& con
 // aggregates, and a count of the rows that meet it tells whether a category of a district is one of the
 // fill's. A condition with a subquery would then run once for each aggregate.
 bool can_share(const Fill& fill) {
-  return adds_up_over_categories(fill) && to_lower(fill.where).find("select") == std::string::npos;
+  return adds_up_over_categories(fill) && to_lower(condition_of(fill)).find("select") == std::string::npos;
 }
 
 // The category rows of several fills, read in one pass, each as the fill's own select would give them.
@@ -162,23 +170,28 @@ class SharedRows {
 
  private:
   bool read(const std::vector<Fill>& fills, const Value& year) {
+    // Schools that every fill counts are chosen once a row, and not again in each aggregate.
+    const Fill& first = fills[fills_.front()];
+    const bool same_schools =
+        std::ranges::all_of(fills_, [&](size_t fill) { return fills[fill].schools == first.schools; });
+    std::vector<std::string> conditions;
+    for (size_t fill : fills_)
+      conditions.push_back(same_schools ? fills[fill].where : condition_of(fills[fill]));
+
     std::string aggregates;
     std::vector<size_t> share_counts;
-    for (size_t fill : fills_) {
-      const std::string& where = fills[fill].where;
+    for (const std::string& where : conditions)
       aggregates += where.empty() ? ", Count( 1 )" : ", Count( Case When ( " + where + " ) Then 1 End )";
-    }
-    for (size_t fill : fills_) {
-      const Names shares = shares_of(fills[fill]);
-      for (const std::string& share : shares)
-        aggregates += ", " + over_rows_that_meet(share, fills[fill].where);
+    for (size_t at = 0; at < fills_.size(); ++at) {
+      const Names shares = shares_of(fills[fills_[at]]);
+      for (const std::string& share : shares) aggregates += ", " + over_rows_that_meet(share, conditions[at]);
       share_counts.push_back(shares.size());
     }
-    const Fill& first = fills[fills_.front()];
+    std::string select = select_by_category(first, aggregates);
+    if (same_schools && !first.schools.empty()) select += " And ( " + first.schools + " )";
     rows_.assign(fills_.size(), {});
     // Nothing is lost in silence: each fill then reads on its own, and reports whatever fails there.
-    return for_each_row(select_by_category(first, aggregates) + group_by_category(first), {year},
-                        {.failed_read = FailedRead::Settled},
+    return for_each_row(select + group_by_category(first), {year}, {.failed_read = FailedRead::Settled},
                         [&](const Row& row) { split(row, share_counts); });
   }
 

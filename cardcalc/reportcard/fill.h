@@ -17,12 +17,16 @@ struct Years {
   Value census = card;
 };
 
-// The rows of a fill are those of the school register, Palko_KeyVar, with what it joins to them.
+// The rows of a fill are those of the school register, Palko_KeyVar, with what it joins to them, that meet
+// both `schools` and `where`. Fills that share a pass over the same schools test `schools` once a row, and
+// `where` in each of their aggregates.
 struct Fill {
   Labels labels;
   Names reset{};      // set to 0 in all the year's rows first, and committed with this fill
   Names join{};       // tables keyed by school and year; a school that lacks a row in one is left out
   Names also_from{};  // sources that `where` joins
+  // The register's schools that the fill counts, as a condition on Palko_KeyVar alone.
+  std::string schools{};
   std::string where{};
   Figures figures;  // without any, the districts are read and nothing is written
   std::string district = "Palko_KeyVar.DistCd";

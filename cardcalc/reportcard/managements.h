@@ -18,7 +18,7 @@ inline const std::string kKeyDataManaged = "( " + kGovernmentManaged + " Or " + 
 
 // The fill over the schools of the key data alone.
 inline Fill of_key_data_schools(Fill fill) {
-  fill.where = fill.where.empty() ? kKeyDataManaged : kKeyDataManaged + " And ( " + fill.where + " )";
+  fill.schools = fill.schools.empty() ? kKeyDataManaged : kKeyDataManaged + " And ( " + fill.schools + " )";
   return fill;
 }
 
