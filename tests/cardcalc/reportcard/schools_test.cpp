@@ -93,6 +93,19 @@ TEST_F(CardFigures, ASchoolHasAtMostOneTypeOfBuilding) {
   EXPECT_EQ(figures("Bld_P1", "2701", kEarlierYear), Row{5});
 }
 
+// The rooms count the schools of the key data, which read the same rows as the buildings, of every school.
+TEST_F(CardFigures, RoomsCountTheSchoolsOfTheKeyDataAndBuildingsEverySchool) {
+  const Fields pucca = {{"BldPucca", 1}, {"BldPPucca", 0}, {"BldKuccha", 0}, {"BldTent", 0}};
+  census.school({.mgt = 1}).building(each("CLRooms", 1, pucca));
+  census.school({.mgt = 4}).building(each("CLRooms", 2, pucca));
+  census.school({.mgt = 7}).building(each("CLRooms", 4, pucca));
+  census.school({.mgt = kNull}).building(each("CLRooms", 8, pucca));
+
+  f_classroom();
+
+  EXPECT_EQ(figures("Tot_Cls1 Bld_P1"), (Row{3, 4}));
+}
+
 // Each type of building has a number of schools of its own in the i-th category (1 to 5, then 9), and every
 // school has the same rooms, each kind of room a power of two, so that the rooms count the schools.
 TEST_F(CardFigures, ClassroomsAndBuildingsFillEachColumnOfTheirFamilies) {
