@@ -5,6 +5,8 @@ MAKEFLAGS += --no-print-directory
 
 # How long `make fuzz` runs each target.
 FUZZ_SECONDS ?= 600
+# Another build's palko, which `make bench` then times compute card against.
+AGAINST ?=
 
 all:
 	@cmake --preset release --log-level=WARNING
@@ -34,7 +36,7 @@ sanitize: packages
 bench: packages
 	@$(MAKE) all
 	cmake --build --preset bench
-	build/bin/palko_bench
+	build/bin/palko_bench $(if $(AGAINST),--against $(AGAINST))
 
 fuzz: packages
 	@scripts/install-packages clang libclang-rt-14-dev

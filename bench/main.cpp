@@ -1,10 +1,12 @@
-// Times the `palko` command on made-up censuses of growing size: palko_bench [--every-report] [SCHOOLS]...,
-// or only every report on a computed census: palko_bench --reports-on FILE YEARS.
+// Times the `palko` command on made-up censuses of growing size:
+// palko_bench [--every-report] [--against PALKO] [SCHOOLS]..., or only every report on a computed census:
+// palko_bench --reports-on FILE YEARS.
 //
 // Times are also given in yardsticks, which carry over between machines: one is what plain SQLite takes on
 // the same file to join two tables of a year and sum by district. Targets are for 200,000 schools. Beside the
 // jobs it compares the school list's pages a second with what bare Cairo draws, and writing its rows as CSV
-// with retrieving them; with --every-report it prints every report of every library once.
+// with retrieving them; with --every-report it prints every report of every library once, and with --against
+// it times compute card against another build of the command on the same census, in pairs.
 #include <cairo-pdf.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -43,10 +45,12 @@ struct Job {
 };
 
 struct Cost {
-  double seconds, mebibytes;
+  double seconds, mebibytes, processor_seconds;
 };
 
 constexpr int kSampleYears = 2;
+// Runs of each build that a comparison of two builds takes the median of.
+constexpr int kPairs = 4;
 
 Words compute(const char* group) { return {"compute", "--year", "2010-11", "--state", "27", "--yes", group}; }
 
@@ -66,8 +70,8 @@ double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-Cost run_palko(Words words, const std::string& database) {
-  words.insert(words.begin(), PALKO_COMMAND);
+Cost run_palko(Words words, const std::string& database, const std::string& command = PALKO_COMMAND) {
+  words.insert(words.begin(), command);
   words.insert(words.end(), {"--db", database});
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
@@ -81,7 +85,40 @@ Cost run_palko(Words words, const std::string& database) {
       wait4(child, &status, 0, &usage) != child || status != 0) {
     throw std::runtime_error("palko " + words[1] + " failed");
   }
-  return {seconds_since(start), static_cast<double>(usage.ru_maxrss) / 1024};
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+  };
+  return {seconds_since(start), static_cast<double>(usage.ru_maxrss) / 1024,
+          seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// compute card by this build and by `other`, each on a fresh copy of the census, in pairs that take turns to
+// run first, so that a machine that others share slows both alike. Each copy is on the disk before its run.
+void compare_card_with(const std::string& other, const std::string& file) {
+  const std::string copy = "pair.db";
+  std::vector<double> wall[2], processor[2];  // this build's, then the other's
+  for (int pair = 0; pair < kPairs; ++pair) {
+    for (const int build : {pair % 2, 1 - pair % 2}) {
+      std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+      sync();
+      const Cost cost = run_palko(compute("card"), copy, build == 0 ? PALKO_COMMAND : other);
+      wall[build].push_back(cost.seconds);
+      processor[build].push_back(cost.processor_seconds);
+    }
+  }
+  std::filesystem::remove(copy);
+  const double ours = median(wall[0]), theirs = median(wall[1]);
+  std::printf(
+      "compute card, median of %d pairs: %.2f s against %.2f s, %.3f times; CPU %.2f s against %.2f s, "
+      "%.3f times; at most 1.02\n",
+      kPairs, ours, theirs, ours / theirs, median(processor[0]), median(processor[1]),
+      median(processor[0]) / median(processor[1]));
 }
 
 double plain_query_seconds(const std::string& file) {
@@ -200,14 +237,23 @@ bool time_every_report(const std::string& database, double yardstick, int years)
 }
 
 // Gives whether every job ran. `before` holds each job's time at the previous size.
-bool measure(const std::string& schools, std::map<std::string, double>& before, bool every_report) {
+bool measure(const std::string& schools, std::map<std::string, double>& before, bool every_report,
+             const std::string& other) {
   const std::string file = schools + ".db";
   run_palko({"sample", "--schools", schools, "--years", std::to_string(kSampleYears)}, file);
   const double yardstick =
       std::min({plain_query_seconds(file), plain_query_seconds(file), plain_query_seconds(file)});
   std::printf("\n%s schools; the yardstick is %.3f s\n", schools.c_str(), yardstick);
-  std::printf("%-20s %8s %10s %6s %6s  %s\n", "job", "seconds", "yardsticks", "MiB", "growth", "at most");
   bool all_ran = true;
+  if (!other.empty()) {
+    try {
+      compare_card_with(other, file);
+    } catch (const std::exception& error) {
+      std::printf("compute card against %s: %s\n", other.c_str(), error.what());
+      all_ran = false;
+    }
+  }
+  std::printf("%-20s %8s %10s %6s %6s  %s\n", "job", "seconds", "yardsticks", "MiB", "growth", "at most");
   for (const Job& job : kJobs) {
     try {
       Cost cost = run_palko(job.command, file);
@@ -250,6 +296,12 @@ int main(int count, char** arguments) {
   Words sizes(arguments + 1, arguments + count);
   if (sizes.size() == 3 && sizes[0] == "--reports-on") return reports_on(sizes[1], std::stoi(sizes[2]));
   const bool every_report = std::erase(sizes, "--every-report") > 0;
+  std::string other;
+  if (const auto against = std::ranges::find(sizes, "--against");
+      against != sizes.end() && against + 1 != sizes.end()) {
+    other = std::filesystem::absolute(*(against + 1));
+    sizes.erase(against, against + 2);
+  }
   if (sizes.empty()) sizes = {"20000", "200000"};
   std::string folder = std::filesystem::temp_directory_path() / "palko-bench-XXXXXX";
   if (!mkdtemp(folder.data()) || chdir(folder.c_str()) != 0) {
@@ -259,7 +311,8 @@ int main(int count, char** arguments) {
   bool all_ran = true;
   try {
     std::map<std::string, double> before;
-    for (const std::string& schools : sizes) all_ran = measure(schools, before, every_report) && all_ran;
+    for (const std::string& schools : sizes)
+      all_ran = measure(schools, before, every_report, other) && all_ran;
   } catch (const std::runtime_error& error) {
     std::fprintf(stderr, "%s\n", error.what());
     all_ran = false;
