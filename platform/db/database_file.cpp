@@ -75,22 +75,23 @@ std::unique_ptr<Connection> connect_new(const fs::path& made, const fs::path& sh
   }
 }
 
-// What the file is on the disk before its name is given to it, as SQLite didn't wait for the disk.
-void write_through(const std::string& file) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+// What the draft is on the disk before its name is given to it, as SQLite didn't wait for the disk.
+void write_through(const Draft& draft) {
+  const int descriptor = ::openat(draft.folder(), draft.name(), O_RDONLY | O_CLOEXEC);
   const bool written = descriptor >= 0 && ::fsync(descriptor) == 0;
   const int cause = errno;
   if (descriptor >= 0) ::close(descriptor);
   if (!written) throw std::runtime_error(std::strerror(cause));
 }
 
-// Gives `from` the name `to` unless a file has that name.
-void rename_unless_taken(const std::string& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+// Gives the draft the name `to` unless a file has that name.
+void rename_unless_taken(const Draft& draft, const fs::path& to) {
+  if (::renameat2(draft.folder(), draft.name(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
   if (errno != EINVAL) throw std::runtime_error(why_not_made());
   // A file system that can't rename so still makes links, which never replace a file.
-  if (::link(from.c_str(), to.c_str()) != 0) throw std::runtime_error(why_not_made());
-  ::unlink(from.c_str());
+  if (::linkat(draft.folder(), draft.name(), AT_FDCWD, to.c_str(), 0) != 0)
+    throw std::runtime_error(why_not_made());
+  ::unlinkat(draft.folder(), draft.name(), 0);
 }
 
 }  // namespace
@@ -156,8 +157,8 @@ void NewDatabase::complete() {
   connection_.reset();
   if (!draft_) return;
   try {
-    write_through(draft_->path());
-    rename_unless_taken(draft_->path(), file_);
+    write_through(*draft_);
+    rename_unless_taken(*draft_, file_);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(cannot_create(file_) + error.what());
   }

@@ -17,13 +17,13 @@ namespace {
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
-// The paths of the drafts that live now. The handler reads them while the rest of the program may be between
-// any two statements, so each is published whole, and cleared before its text goes.
-std::array<std::atomic<const char*>, 16> drafts{};
+// The drafts that live now. The handler reads them while the rest of the program may be between any two
+// statements, so each is published whole, and cleared before it changes or goes.
+std::array<std::atomic<const Draft::Listed*>, 16> drafts{};
 
 void remove_drafts(int signal) {
-  for (const std::atomic<const char*>& draft : drafts) {
-    if (const char* path = draft.load()) ::unlink(path);
+  for (const std::atomic<const Draft::Listed*>& draft : drafts) {
+    if (const Draft::Listed* listed = draft.load()) ::unlinkat(listed->folder, listed->name.c_str(), 0);
   }
   std::signal(signal, SIG_DFL);
   sigset_t just;
@@ -60,27 +60,19 @@ void handle_interruptions() {
   (void)handled;
 }
 
+HeldInterruptions::HeldInterruptions() {
+  const sigset_t held = handled_signals();
+  ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+HeldInterruptions::~HeldInterruptions() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
 namespace {
 
-// Holds the handled signals back while it lives; one that comes meanwhile is delivered at its end.
-class HeldSignals {
- public:
-  HeldSignals() {
-    const sigset_t held = handled_signals();
-    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
-  }
-  HeldSignals(const HeldSignals&) = delete;
-  HeldSignals& operator=(const HeldSignals&) = delete;
-  ~HeldSignals() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-
- private:
-  sigset_t before_;
-};
-
-int list(const std::string& path) {
+int list(const Draft::Listed& draft) {
   for (size_t slot = 0; slot < drafts.size(); ++slot) {
-    const char* empty = nullptr;
-    if (drafts[slot].compare_exchange_strong(empty, path.c_str())) return static_cast<int>(slot);
+    const Draft::Listed* empty = nullptr;
+    if (drafts[slot].compare_exchange_strong(empty, &draft)) return static_cast<int>(slot);
   }
   return -1;
 }
@@ -105,8 +97,8 @@ std::string random_name() {
   return name;
 }
 
-int make_new(const std::string& path, mode_t mode) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+int make_new(int folder, const std::string& name, mode_t mode) {
+  return ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
 
 }  // namespace
@@ -114,35 +106,41 @@ int make_new(const std::string& path, mode_t mode) {
 Draft::Draft(const std::filesystem::path& folder, mode_t mode, const char* companion) {
   handle_interruptions();
   constexpr int kTries = 100;
-  const HeldSignals held;
-  int cause = EEXIST;
+  const HeldInterruptions held;
+  folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  int cause = folder_ < 0 ? errno : EEXIST;
   for (int tries = 0; tries < kTries && cause == EEXIST; ++tries) {
-    path_ = folder / random_name();
-    companion_ = companion ? path_ + companion : "";
-    descriptor_ = make_new(path_, mode);
+    listed_[0] = {folder_, random_name()};
+    listed_[1] = {folder_, companion ? listed_[0].name + companion : ""};
+    descriptor_ = make_new(folder_, listed_[0].name, mode);
     if (descriptor_ < 0) {
       cause = errno;
       continue;
     }
-    if (const int beside = companion ? make_new(companion_, mode) : -2; beside != -1) {
+    if (const int beside = companion ? make_new(folder_, listed_[1].name, mode) : -2; beside != -1) {
       if (beside >= 0) ::close(beside);
-      slots_[0] = list(path_);
-      if (companion) slots_[1] = list(companion_);
+      path_ = folder / listed_[0].name;
+      slots_[0] = list(listed_[0]);
+      if (companion) slots_[1] = list(listed_[1]);
       return;
     }
     cause = errno;
     ::close(std::exchange(descriptor_, -1));
-    ::unlink(path_.c_str());
+    ::unlinkat(folder_, listed_[0].name.c_str(), 0);
   }
+  if (folder_ >= 0) ::close(folder_);
   throw std::system_error(cause, std::generic_category());
 }
 
 Draft::~Draft() {
   close();
-  if (path_.empty()) return;
-  ::unlink(path_.c_str());
-  if (!companion_.empty()) ::unlink(companion_.c_str());
-  for (int& slot : slots_) unlist(slot);
+  if (!path_.empty()) {
+    for (const Listed& listed : listed_) {
+      if (!listed.name.empty()) ::unlinkat(folder_, listed.name.c_str(), 0);
+    }
+    for (int& slot : slots_) unlist(slot);
+  }
+  ::close(folder_);
 }
 
 void Draft::close() {
@@ -150,8 +148,12 @@ void Draft::close() {
 }
 
 void Draft::taken() {
+  if (!path_.empty() && !listed_[1].name.empty()) ::unlinkat(folder_, listed_[1].name.c_str(), 0);
+  kept();
+}
+
+void Draft::kept() {
   close();
-  if (!companion_.empty()) ::unlink(companion_.c_str());
   for (int& slot : slots_) unlist(slot);
   path_.clear();
 }

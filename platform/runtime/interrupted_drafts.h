@@ -2,11 +2,13 @@
 // whole. When the command is interrupted or ended by a signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGPIPE),
 // the drafts are removed and the signal then ends the process as it would have, at once and without a word;
 // where the signal is ignored at its default, as it is for process 1 of a process namespace, the process
-// ends with the status 128 and the signal's number. A kill that can't be caught (SIGKILL, a power cut) still
-// leaves a draft behind, but never a partial file under the final name, and a draft that is left behind
-// never stands in the way of a later one.
+// ends with the status 128 and the signal's number. A draft is removed through its folder, which it holds
+// open: wherever the folder has been moved or renamed meanwhile. A kill that can't be caught (SIGKILL, a
+// power cut) still leaves a draft, and its companion, behind, but never a partial file under the final name,
+// and a draft that is left behind never stands in the way of a later one.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -37,17 +39,45 @@ class Draft {
   // Removes the files, unless the draft has taken its name.
   ~Draft();
 
+  // The folder as it was given, and the draft's name in it.
   const std::string& path() const { return path_; }
+  // The folder, wherever it has gone since, open for the calls that take a folder (renameat2, unlinkat), and
+  // the draft's name in it.
+  int folder() const { return folder_; }
+  const char* name() const { return listed_[0].name.c_str(); }
   // Open for writing until `close`.
   int descriptor() const { return descriptor_; }
   void close();
   // The draft has taken its final name: its companion is removed, and nothing else is.
   void taken();
+  // What stands under the draft's name now stays there, and its companion too: nothing is removed.
+  void kept();
+
+  // Where a draft is listed for removal: its folder and its name there.
+  struct Listed {
+    int folder;
+    std::string name;
+  };
 
  private:
-  std::string path_, companion_;
+  std::string path_;
+  int folder_ = -1;
   int descriptor_ = -1;
-  int slots_[2] = {-1, -1};  // where the names are listed; -1 when every slot was taken
+  Listed listed_[2] = {{-1, ""}, {-1, ""}};  // the draft and its companion, when there is one
+  int slots_[2] = {-1, -1};                  // where they are listed; -1 when every slot was taken
+};
+
+// Holds the signals that remove the drafts back while it lives; one that comes meanwhile is delivered at its
+// end. A step that puts another file under a draft's name for a moment, or leaves one there, holds them.
+class HeldInterruptions {
+ public:
+  HeldInterruptions();
+  HeldInterruptions(const HeldInterruptions&) = delete;
+  HeldInterruptions& operator=(const HeldInterruptions&) = delete;
+  ~HeldInterruptions();
+
+ private:
+  sigset_t before_;
 };
 
 }  // namespace palko

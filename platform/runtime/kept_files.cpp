@@ -80,4 +80,13 @@ std::optional<std::string> KeptFiles::find(const fs::path& name) const {
   return std::nullopt;
 }
 
+std::optional<std::string> KeptFiles::find(FileIdentity file) const {
+  for (const Kept& kept : files_) {
+    if (kept.name ? identity_of(landing_place(*kept.name)) == file
+                  : kept.suffix.empty() && kept.identity == file)
+      return kept.what;
+  }
+  return std::nullopt;
+}
+
 }  // namespace palko

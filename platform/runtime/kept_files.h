@@ -35,6 +35,9 @@ class KeptFiles {
   // What a file written under `name` would replace of them; nothing when it is none of them. Everything is
   // looked at as it is now.
   std::optional<std::string> find(const std::filesystem::path& name) const;
+  // Which of them `file` is, by itself: one known by itself, or one whose name leads to it now. The files
+  // beside one are known by their names only.
+  std::optional<std::string> find(FileIdentity file) const;
 
  private:
   struct Kept {

@@ -1,0 +1,123 @@
+// The renames of a child process held as they are called: the first one waits inside the system call, before
+// it has done anything, while the test changes the files, and then goes on as it was called, with the names
+// looked up afresh. The kernel holds it (a seccomp filter that hands the calls to the test), so no timing
+// decides what the call meets.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstring>
+#include <functional>
+
+namespace palko {
+
+class HeldRenames {
+ public:
+  HeldRenames() { EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel_), 0); }
+  HeldRenames(const HeldRenames&) = delete;
+  HeldRenames& operator=(const HeldRenames&) = delete;
+  ~HeldRenames() {
+    for (const int descriptor : {channel_[0], channel_[1], listener_})
+      if (descriptor >= 0) ::close(descriptor);
+  }
+
+  // In the child, before it runs the program: every rename that it calls from then on waits for the test.
+  void hold_in_child() const {
+    constexpr unsigned kLoad = BPF_LD | BPF_W | BPF_ABS, kIs = BPF_JMP | BPF_JEQ | BPF_K,
+                       kGive = BPF_RET | BPF_K;
+    sock_filter filter[] = {
+        BPF_STMT(kLoad, offsetof(seccomp_data, arch)),
+        BPF_JUMP(kIs, kArchitecture, 1, 0),
+        BPF_STMT(kGive, SECCOMP_RET_ALLOW),
+        BPF_STMT(kLoad, offsetof(seccomp_data, nr)),
+        BPF_JUMP(kIs, SYS_renameat2, 3, 0),
+        BPF_JUMP(kIs, SYS_renameat, 2, 0),
+        BPF_JUMP(kIs, kRename, 1, 0),
+        BPF_STMT(kGive, SECCOMP_RET_ALLOW),
+        BPF_STMT(kGive, SECCOMP_RET_USER_NOTIF),
+    };
+    const sock_fprog program = {.len = sizeof filter / sizeof *filter, .filter = filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) ::_exit(126);
+    const int listener = static_cast<int>(
+        ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
+    if (listener < 0) ::_exit(126);
+    // The listener goes to the test; the child keeps no copy of it.
+    char one = 1;
+    iovec part = {.iov_base = &one, .iov_len = 1};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message = {
+        .msg_iov = &part, .msg_iovlen = 1, .msg_control = control, .msg_controllen = sizeof control};
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(header), &listener, sizeof listener);
+    if (::sendmsg(channel_[1], &message, 0) != 1) ::_exit(126);
+    ::close(listener);
+  }
+
+  // In the test: holds the first rename of `child` while `meanwhile` runs, and lets every rename go on until
+  // the child ends. Returns whether a rename was held; the child's status is still to be collected.
+  bool held(pid_t child, const std::function<void()>& meanwhile) {
+    if (!receive_listener()) return false;
+    bool any = false;
+    for (;;) {
+      pollfd waiting = {.fd = listener_, .events = POLLIN};
+      if (::poll(&waiting, 1, 10) > 0 && (waiting.revents & POLLIN) != 0) {
+        seccomp_notif call{};
+        if (::ioctl(listener_, SECCOMP_IOCTL_NOTIF_RECV, &call) == 0) {
+          if (!any) meanwhile();
+          any = true;
+          seccomp_notif_resp going_on = {.id = call.id, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
+          ::ioctl(listener_, SECCOMP_IOCTL_NOTIF_SEND, &going_on);
+        }
+        continue;
+      }
+      siginfo_t ended{};
+      if (::waitid(P_PID, child, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == child)
+        return any;
+    }
+  }
+
+ private:
+#if defined(__x86_64__)
+  static constexpr unsigned kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  static constexpr unsigned kArchitecture = AUDIT_ARCH_AARCH64;
+#endif
+#ifdef SYS_rename
+  static constexpr long kRename = SYS_rename;
+#else
+  static constexpr long kRename = SYS_renameat;  // a system that renames only with renameat and renameat2
+#endif
+
+  bool receive_listener() {
+    char one = 0;
+    iovec part = {.iov_base = &one, .iov_len = 1};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message = {
+        .msg_iov = &part, .msg_iovlen = 1, .msg_control = control, .msg_controllen = sizeof control};
+    pollfd waiting = {.fd = channel_[0], .events = POLLIN};
+    if (::poll(&waiting, 1, 10000) != 1 || ::recvmsg(channel_[0], &message, 0) != 1) return false;
+    const cmsghdr* header = CMSG_FIRSTHDR(&message);
+    if (!header || header->cmsg_type != SCM_RIGHTS) return false;
+    std::memcpy(&listener_, CMSG_DATA(header), sizeof listener_);
+    return true;
+  }
+
+  int channel_[2] = {-1, -1};
+  int listener_ = -1;
+};
+
+}  // namespace palko
