@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/runtime/text.h"
+#include "tests/support/held_renames.h"
 
 namespace palko {
 namespace {
@@ -28,6 +29,15 @@ class Outputs : public Command {
     }
     meanwhile();
     lock.reset();
+    return finished(child);
+  }
+
+  // Runs palko with `words`, and `meanwhile` while its first rename, the one that lands its first output, is
+  // held. Returns the run's exit status.
+  int held_at_the_landing(const std::string& words, const std::function<void()>& meanwhile) {
+    HeldRenames renames;
+    const pid_t child = start(split(words, ' '), [&] { renames.hold_in_child(); });
+    if (!renames.held(child, meanwhile)) ADD_FAILURE() << "palko renamed nothing";
     return finished(child);
   }
 };
@@ -73,6 +83,48 @@ TEST_F(Outputs, TheCensusIsTheFileThatIsOpenWhateverItsNameLeadsToLater) {
     EXPECT_THAT(output, testing::HasSubstr(refusal));
     EXPECT_EQ(run(std::string("cmp before ") + census + " && echo other | cmp - other && " + no_draft), 0)
         << output;
+  }
+}
+
+// The census is moved onto the output's name after the last check, while the output lands: whether a file
+// stood there before or not, the census is exchanged back and stays whole under the name it was given.
+TEST_F(Outputs, ACensusMovedOntoTheOutputAsItLandsStaysWholeUnderItsName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--pdf out.pdf", "out.pdf"},
+      {"--export 2 --to out", "out.CSV"},
+  };
+  for (const auto& [outputs, name] : cases) {
+    for (const char* before : {"", "echo other >"}) {
+      SCOPED_TRACE(std::string(outputs) + ", " + before);
+      ASSERT_EQ(run("rm -f out.*; cp before c.db 2>/dev/null || cp c.db before; " + std::string(before) +
+                    (*before ? name : "")),
+                0);
+      EXPECT_EQ(held_at_the_landing(report.substr(6) + outputs,
+                                    [&] { fs::rename(folder / "c.db", folder / name); }),
+                1);
+      EXPECT_THAT(output, testing::HasSubstr("cannot write " + std::string(name) +
+                                             ": it now leads to the database, which is left as it was\n"));
+      EXPECT_EQ(run("cmp before " + std::string(name) + " && " + no_draft), 0) << output;
+    }
+  }
+}
+
+// The output's folder, or the new census's, is renamed while the file lands: the run fails, and removes its
+// draft, and the new census's journal, in the folder where they went.
+TEST_F(Outputs, ARunThatFailsRemovesItsDraftsWhereverTheirFolderWent) {
+  const std::pair<std::string, const char*> cases[] = {
+      {report.substr(6) + "--pdf sub/out.pdf", "cannot write sub/out.pdf"},
+      {report.substr(6) + "--export 2 --to sub/out", "cannot write sub/out.CSV"},
+      {"sample --db sub/s.db --schools 50", "cannot create sub/s.db"},
+      {"init --db sub/i.db", "cannot create sub/i.db"},
+  };
+  for (const auto& [words, refused] : cases) {
+    SCOPED_TRACE(words);
+    ASSERT_EQ(run("rm -rf sub sub2 && mkdir sub"), 0);
+    EXPECT_EQ(held_at_the_landing(words, [&] { fs::rename(folder / "sub", folder / "sub2"); }), 1);
+    EXPECT_THAT(output, testing::HasSubstr(std::string(refused) + ": No such file or directory\n"));
+    EXPECT_EQ(run("ls -A sub2"), 0);
+    EXPECT_EQ(output, "");
   }
 }
 
