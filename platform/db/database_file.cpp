@@ -48,20 +48,24 @@ std::string cannot_create(const fs::path& file) { return "cannot create " + file
 
 // SQLite keeps its journal, its log and its shared memory beside the database where its name leads, under
 // that name followed by "-journal", "-wal" or "-shm": a database whose journal can't be named can't be
-// written. The journal's path must fit both the system's limit and SQLite's own, which is shorter. A new
-// database is made first under its draft's name, beside it.
-bool leaves_room_for_its_journal(const fs::path& file, bool is_new = false) {
+// written. The journal's name must fit the file system's limit, and its path both the system's limit and
+// SQLite's own, which is shorter. A new database is made first under its draft's name, beside it. Says why
+// the journal can't be named; nothing when it can.
+std::optional<std::string> no_room_for_its_journal(const fs::path& file, bool is_new = false) {
   constexpr std::string_view kLongest = "-journal";
   const fs::path place = landing_place(file);
   long most = ::pathconf(place.parent_path().c_str(), _PC_NAME_MAX);
   if (most < 0) most = NAME_MAX;
   const size_t name = place.filename().native().size();
+  if (name + kLongest.size() > static_cast<size_t>(most))
+    return "its name is too long for the files kept beside it";
   const size_t path = place.native().size() + (is_new ? std::max(Draft::kNameLength, name) - name : 0);
   const auto longest_path = std::min<size_t>(sqlite3_vfs_find(nullptr)->mxPathname, PATH_MAX - 1);
-  return name + kLongest.size() <= static_cast<size_t>(most) && path + kLongest.size() <= longest_path;
+  if (path + kLongest.size() <= longest_path) return std::nullopt;
+  return "its path is too long: the journal kept beside it would have a path of " +
+         std::to_string(path + kLongest.size()) + " bytes, past the " + std::to_string(longest_path) +
+         " that the database takes";
 }
-
-constexpr const char* kTooLong = "its name is too long for the files kept beside it";
 
 // Why the last call that would have made a file failed.
 std::string why_not_made() { return errno == EEXIST ? "it already exists" : std::strerror(errno); }
@@ -118,7 +122,7 @@ std::unique_ptr<Connection> open_database(const fs::path& file, Writing writing)
     if (fs::exists(file, ignored) && !fs::is_regular_file(file, ignored))
       throw DatabaseError("it is not a regular file");
     if (!fs::is_regular_file(file, ignored)) throw DatabaseError("no such file");
-    if (!leaves_room_for_its_journal(file)) throw DatabaseError(kTooLong);
+    if (const auto too_long = no_room_for_its_journal(file)) throw DatabaseError(*too_long);
     sqlite::WriterLock writers = writing == Writing::Alone ? sqlite::WriterLock(file) : sqlite::WriterLock();
     std::optional<FileIdentity> opened;
     sqlite::Database database = open_file(file, &opened);
@@ -140,7 +144,8 @@ NewDatabase::NewDatabase(fs::path file) : file_(std::move(file)) {
     connection_ = create_database(file_);
     return;
   }
-  if (!leaves_room_for_its_journal(file_, true)) throw std::runtime_error(cannot_create(file_) + kTooLong);
+  if (const auto too_long = no_room_for_its_journal(file_, true))
+    throw std::runtime_error(cannot_create(file_) + *too_long);
   try {
     const fs::path folder = file_.parent_path();
     draft_.emplace(folder.empty() ? "." : folder, 0666, "-journal");

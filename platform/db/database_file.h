@@ -21,8 +21,8 @@ std::unique_ptr<Connection> create_database(const std::filesystem::path& file);
 enum class Writing { Shared, Alone };
 
 // Refuses a missing, foreign or damaged file, anything but a regular file (without opening it), one whose
-// name is too long for the files kept beside it (as `NewDatabase` does), and one that stays locked beyond a
-// short wait. `Alone` refuses at once a file that another such connection holds. The
+// name or path is too long for the files kept beside it (as `NewDatabase` does), and one that stays locked
+// beyond a short wait. `Alone` refuses at once a file that another such connection holds. The
 // connection knows the file that it has open (`Connection::database_file`).
 std::unique_ptr<Connection> open_database(const std::filesystem::path& file,
                                           Writing writing = Writing::Shared);
@@ -31,8 +31,9 @@ std::unique_ptr<Connection> open_database(const std::filesystem::path& file,
 // an interrupted or failed one leaves nothing there. ":memory:" makes one without a file.
 class NewDatabase {
  public:
-  // Refuses a path that exists, and says so of a folder; and a name too long for the files kept beside the
-  // database, its journal's being the name and "-journal" where the name leads.
+  // Refuses a path that exists, and says so of a folder; and a name or a path too long for the files kept
+  // beside the database, its journal's being the name and "-journal" where the name leads. A path that is
+  // too long is refused with the length that its journal's would have and the most that the database takes.
   explicit NewDatabase(std::filesystem::path file);
   NewDatabase(const NewDatabase&) = delete;
   NewDatabase& operator=(const NewDatabase&) = delete;

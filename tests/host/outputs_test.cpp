@@ -259,20 +259,32 @@ TEST_F(Outputs, ADatabaseWhoseJournalCantBeNamedIsRefusedBeforeAnythingIsMade) {
   ASSERT_EQ(run("cp c.db before && cp c.db " + too_long + " && ln -s " + too_long + " short.db && mkdir -p " +
                 deep + " " + draft_too_long),
             0);
-  const std::pair<std::string, std::string> cases[] = {
-      {"init --db " + fresh, "cannot create " + fresh},
-      {"sample --db " + longest, "cannot create " + longest},
-      {"compute --db " + too_long + " --year 2010-11 --state 27 --yes", "cannot open " + too_long},
-      {"call --db " + too_long + " --year 2010-11 data_reported_from", "cannot open " + too_long},
-      {"report --db " + too_long + " dw_rep_schwithwater_dst TYear=2010-11", "cannot open " + too_long},
-      {"report --db short.db dw_rep_schwithwater_dst TYear=2010-11", "cannot open short.db"},
-      {"init --db " + deep + "/x.db", "cannot create " + deep + "/x.db"},
-      {"init --db " + draft_too_long + "/x.db", "cannot create " + draft_too_long + "/x.db"},
+  const std::string name_too_long = "its name is too long for the files kept beside it";
+  // The journal of a new census's draft: the folder, the draft's 15 bytes and "-journal".
+  const auto path_too_long = [](size_t folder_length) {
+    return "its path is too long: the journal kept beside it would have a path of " +
+           std::to_string(folder_length + 1 + 15 + 8) + " bytes, past the 512 that the database takes";
   };
-  for (const auto& [words, refused] : cases) {
+  const size_t here = fs::canonical(folder.path()).native().size();
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"init --db " + fresh, "cannot create " + fresh, name_too_long},
+      {"sample --db " + longest, "cannot create " + longest, name_too_long},
+      {"compute --db " + too_long + " --year 2010-11 --state 27 --yes", "cannot open " + too_long,
+       name_too_long},
+      {"call --db " + too_long + " --year 2010-11 data_reported_from", "cannot open " + too_long,
+       name_too_long},
+      {"report --db " + too_long + " dw_rep_schwithwater_dst TYear=2010-11", "cannot open " + too_long,
+       name_too_long},
+      {"report --db short.db dw_rep_schwithwater_dst TYear=2010-11", "cannot open short.db", name_too_long},
+      {"init --db " + deep + "/x.db", "cannot create " + deep + "/x.db",
+       path_too_long(here + 1 + deep.size())},
+      {"sample --db " + draft_too_long + "/x.db", "cannot create " + draft_too_long + "/x.db",
+       path_too_long(495)},
+  };
+  for (const auto& [words, refused, why] : cases) {
     SCOPED_TRACE(words);
     EXPECT_EQ(run("palko " + words), 1);
-    EXPECT_EQ(output, "palko: " + refused + ": its name is too long for the files kept beside it\n");
+    EXPECT_EQ(output, "palko: " + refused + ": " + why + "\n");
   }
   EXPECT_EQ(run("cmp c.db before && cmp " + too_long + " before && ls -A | wc -l"), 0) << output;
   EXPECT_EQ(output, "7\n");  // the census, its copies, the link, the two folders and the output
