@@ -173,6 +173,12 @@ TEST_F(Outputs, ADescriptorNameIsJudgedByWhatItLeadsToOnceTheDatabaseIsOpen) {
   }
 }
 
+// A descriptor's name that leads to a pipe leads to no folder where a draft could be made.
+TEST_F(Outputs, AnOutputThatIsNoFileIsRefusedAsSuch) {
+  EXPECT_EQ(run("{ " + report + "--pdf /dev/stdout; echo status $? >&2; } | cat >/dev/null"), 0);
+  EXPECT_EQ(output, "palko: cannot write /dev/stdout: not a regular file\nstatus 1\n");
+}
+
 TEST_F(Outputs, ALinkIsFollowedToAFileThatIsNotYetMade) {
   ASSERT_EQ(run("ln -s real.CSV link.CSV && ln -s c.db-journal journal.pdf"), 0);
   const std::pair<const char*, const char*> cases[] = {
