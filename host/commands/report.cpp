@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <regex>
 
 #include "host/captions.h"
 #include "host/commands/commands.h"
@@ -10,6 +11,7 @@
 #include "host/workspace.h"
 #include "platform/report/render/pdf.h"
 #include "platform/report/store/library.h"
+#include "platform/runtime/text.h"
 #include "trendcalc/export_choices.h"
 #include "trendcalc/exports.h"
 
@@ -58,6 +60,20 @@ void check_outputs(const Options& options, KeptFiles written) {
   }
 }
 
+// What a report without rows says of them. The card's forms read the rows that `compute card` makes, one
+// year at a time, in the table of host/schema/report_card.sql.
+std::string no_rows(const Report& report, const Options& options) {
+  static const std::regex kReadsTheCard("(^|[^A-Za-z0-9_])DRC_05061([^A-Za-z0-9_]|$)", std::regex::icase);
+  const std::string none = "the report has no rows";
+  if (!std::regex_search(report.definition().statement, kReadsTheCard)) return none;
+  for (const std::string& word : options.words) {
+    if (const auto [name, year] = split_assignment(word); to_lower(name) == "tyear") {
+      return none + "; palko compute --year " + year + " card makes the report card's rows for " + year;
+    }
+  }
+  return none + "; palko compute --year YEAR card makes the report card's rows of a year";
+}
+
 bool export_rows(const Report& report, const Options& options, Workspace& workspace) {
   auto* save_as = PALKO_LIBRARY_FUNCTION("trendcalc", f_saveas);
   host().tpos = options.export_choice;
@@ -91,6 +107,7 @@ bool report_command(const Options& options) {
   workspace.terminal.protected_files = &outputs;
   if (report.definition().statement.empty()) report.insert_row(Row(report.definition().columns.size()));
   report.retrieve(connection(), std::move(arguments));
+  if (report.rows().empty()) workspace.terminal.print("palko: " + no_rows(report, options));
   fill_management_caption(report, connection());
   if (library.captions == Captions::ManagementAndArea) fill_area_captions(report, connection());
   set_given_texts(report, options);

@@ -276,6 +276,29 @@ TEST_F(Command, BuildsTheCardRowsThatPlainSqlCounts) {
             expected);
 }
 
+// The card's forms read the rows that `compute card` makes, which the sample doesn't: their pages are blank
+// until then, and so is the page of a year that the census doesn't hold.
+TEST_F(Command, SaysSoOfAReportWithoutRowsAndPrintsItsPageStill) {
+  const std::string card = "palko: the report has no rows; palko compute --year ";
+  const std::pair<std::string, std::string> cases[] = {
+      {"dw_rep_drc_july2011 TYear=2010-11", card + "2010-11 card makes the report card's rows for 2010-11\n"},
+      {"dw_repd_main_2006 TDISTCD=2701", card + "YEAR card makes the report card's rows of a year\n"},
+      {"dw_rep_drc_new TYear=2019-20 TDistCd=27 TMgt=1 --export 2 --to none",
+       "palko: the report has no rows\n"},
+  };
+  for (const auto& [words, said] : cases) {
+    SCOPED_TRACE(words);
+    EXPECT_EQ(run("rm -f none.*; palko report --db c.db " + words + " --pdf none.pdf && test -s none.pdf"),
+              0);
+    EXPECT_EQ(output, said);
+  }
+  ASSERT_EQ(run("palko call --db c.db --year 2010-11 data_reported_from"), 0) << output;
+  for (const auto& [words, said] : {cases[0], cases[1]}) {
+    EXPECT_EQ(run("palko report --db c.db " + words + " --pdf none.pdf"), 0);
+    EXPECT_EQ(output, "") << words;
+  }
+}
+
 TEST_F(Command, ComputesTheSameTablesWhenRunAgain) {
   ASSERT_EQ(run(compute), 0) << output;
   const std::string first = plain_sql(".sha3sum");
