@@ -32,12 +32,12 @@ class Outputs : public Command {
     return finished(child);
   }
 
-  // Runs palko with `words`, and `meanwhile` while its first rename, the one that lands its first output, is
-  // held. Returns the run's exit status.
-  int held_at_the_landing(const std::string& words, const std::function<void()>& meanwhile) {
+  // Runs palko with `words`, and `meanwhile` with its process while its first rename, the one that lands its
+  // first output, is held. Returns the run's exit status.
+  int held_at_the_landing(const std::string& words, const std::function<void(pid_t)>& meanwhile) {
     HeldRenames renames;
     const pid_t child = start(split(words, ' '), [&] { renames.hold_in_child(); });
-    if (!renames.held(child, meanwhile)) ADD_FAILURE() << "palko renamed nothing";
+    if (!renames.held(child, [&] { meanwhile(child); })) ADD_FAILURE() << "palko renamed nothing";
     return finished(child);
   }
 };
@@ -100,7 +100,7 @@ TEST_F(Outputs, ACensusMovedOntoTheOutputAsItLandsStaysWholeUnderItsName) {
                     (*before ? name : "")),
                 0);
       EXPECT_EQ(held_at_the_landing(report.substr(6) + outputs,
-                                    [&] { fs::rename(folder / "c.db", folder / name); }),
+                                    [&](pid_t) { fs::rename(folder / "c.db", folder / name); }),
                 1);
       EXPECT_THAT(output, testing::HasSubstr("cannot write " + std::string(name) +
                                              ": it now leads to the database, which is left as it was\n"));
@@ -109,8 +109,8 @@ TEST_F(Outputs, ACensusMovedOntoTheOutputAsItLandsStaysWholeUnderItsName) {
   }
 }
 
-// The output's folder, or the new census's, is renamed while the file lands: the run fails, and removes its
-// draft, and the new census's journal, in the folder where they went.
+// The output's folder, or the new census's, is renamed while the file lands: the run fails, or a signal ends
+// it then, and removes its draft, and the new census's journal, in the folder where they went.
 TEST_F(Outputs, ARunThatFailsRemovesItsDraftsWhereverTheirFolderWent) {
   const std::pair<std::string, const char*> cases[] = {
       {report.substr(6) + "--pdf sub/out.pdf", "cannot write sub/out.pdf"},
@@ -119,12 +119,22 @@ TEST_F(Outputs, ARunThatFailsRemovesItsDraftsWhereverTheirFolderWent) {
       {"init --db sub/i.db", "cannot create sub/i.db"},
   };
   for (const auto& [words, refused] : cases) {
-    SCOPED_TRACE(words);
-    ASSERT_EQ(run("rm -rf sub sub2 && mkdir sub"), 0);
-    EXPECT_EQ(held_at_the_landing(words, [&] { fs::rename(folder / "sub", folder / "sub2"); }), 1);
-    EXPECT_THAT(output, testing::HasSubstr(std::string(refused) + ": No such file or directory\n"));
-    EXPECT_EQ(run("ls -A sub2"), 0);
-    EXPECT_EQ(output, "");
+    for (const bool ended : {false, true}) {
+      SCOPED_TRACE(words + (ended ? ", ended by TERM" : ""));
+      ASSERT_EQ(run("rm -rf sub sub2 && mkdir sub"), 0);
+      const int status = held_at_the_landing(words, [&](pid_t palko) {
+        fs::rename(folder / "sub", folder / "sub2");
+        if (ended) ::kill(palko, SIGTERM);
+      });
+      if (ended) {
+        EXPECT_EQ(status, 128 + SIGTERM);
+      } else {
+        EXPECT_EQ(status, 1);
+        EXPECT_THAT(output, testing::HasSubstr(std::string(refused) + ": No such file or directory\n"));
+      }
+      EXPECT_EQ(run("ls -A sub2"), 0);
+      EXPECT_EQ(output, "");
+    }
   }
 }
 
