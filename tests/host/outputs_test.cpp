@@ -99,8 +99,9 @@ TEST_F(Outputs, ACensusMovedOntoTheOutputAsItLandsStaysWholeUnderItsName) {
       ASSERT_EQ(run("rm -f out.*; cp before c.db 2>/dev/null || cp c.db before; " + std::string(before) +
                     (*before ? name : "")),
                 0);
+      const fs::path moved_to = folder / name;
       EXPECT_EQ(held_at_the_landing(report.substr(6) + outputs,
-                                    [&](pid_t) { fs::rename(folder / "c.db", folder / name); }),
+                                    [&](pid_t) { fs::rename(folder / "c.db", moved_to); }),
                 1);
       EXPECT_THAT(output, testing::HasSubstr("cannot write " + std::string(name) +
                                              ": it now leads to the database, which is left as it was\n"));
