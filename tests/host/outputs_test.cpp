@@ -34,8 +34,9 @@ class Outputs : public Command {
 
   // Runs palko with `words`, and `meanwhile` with its process while its first rename, the one that lands its
   // first output, is held. Returns the run's exit status.
-  int held_at_the_landing(const std::string& words, const std::function<void(pid_t)>& meanwhile) {
-    HeldRenames renames;
+  int held_at_the_landing(const std::string& words, const std::function<void(pid_t)>& meanwhile,
+                          HeldRenames::Flags flags = HeldRenames::Flags::Taken) {
+    HeldRenames renames(flags);
     const pid_t child = start(split(words, ' '), [&] { renames.hold_in_child(); });
     if (!renames.held(child, [&] { meanwhile(child); })) ADD_FAILURE() << "palko renamed nothing";
     return finished(child);
@@ -137,6 +138,25 @@ TEST_F(Outputs, ARunThatFailsRemovesItsDraftsWhereverTheirFolderWent) {
       EXPECT_EQ(output, "");
     }
   }
+}
+
+// Where the file system refuses renameat2's flags, a file that stands at the name is renamed over, and a name
+// where none stands is linked to the draft.
+TEST_F(Outputs, AFileSystemThatCantExchangeNamesStillTakesEveryOutput) {
+  ASSERT_EQ(run("echo old >old.pdf"), 0);
+  for (const std::string words : {report.substr(6) + "--pdf old.pdf --export 2 --to new",
+                                  std::string("sample --db s.db --schools 50")}) {
+    EXPECT_EQ(held_at_the_landing(
+                  words, [](pid_t) {}, HeldRenames::Flags::Refused),
+              0)
+        << words;
+    EXPECT_EQ(output, "");
+  }
+  EXPECT_EQ(run("head -c 5 old.pdf; head -c 13 new.CSV; echo; sqlite3 s.db 'select count(*) > 0 from "
+                "Palko_KeyVar'; " +
+                no_draft),
+            0);
+  EXPECT_EQ(output, "%PDF-district_code\n1\n");
 }
 
 // A folder mounted again elsewhere is the same folder, and a hard link of the census is the census: the names

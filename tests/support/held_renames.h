@@ -1,7 +1,8 @@
 // The renames of a child process held as they are called: the first one waits inside the system call, before
 // it has done anything, while the test changes the files, and then goes on as it was called, with the names
 // looked up afresh. The kernel holds it (a seccomp filter that hands the calls to the test), so no timing
-// decides what the call meets.
+// decides what the call meets. The renames may also meet a file system that can't rename with renameat2's
+// flags, as the kernel answers there.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -24,7 +26,12 @@ namespace palko {
 
 class HeldRenames {
  public:
-  HeldRenames() { EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel_), 0); }
+  // Whether renameat2 takes its flags, or refuses them with EINVAL.
+  enum class Flags { Taken, Refused };
+
+  explicit HeldRenames(Flags flags = Flags::Taken) : flags_(flags) {
+    EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel_), 0);
+  }
   HeldRenames(const HeldRenames&) = delete;
   HeldRenames& operator=(const HeldRenames&) = delete;
   ~HeldRenames() {
@@ -79,8 +86,10 @@ class HeldRenames {
         if (::ioctl(listener_, SECCOMP_IOCTL_NOTIF_RECV, &call) == 0) {
           if (!any) meanwhile();
           any = true;
-          seccomp_notif_resp going_on = {.id = call.id, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
-          ::ioctl(listener_, SECCOMP_IOCTL_NOTIF_SEND, &going_on);
+          seccomp_notif_resp answer = {.id = call.id, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
+          if (flags_ == Flags::Refused && call.data.nr == SYS_renameat2 && call.data.args[4] != 0)
+            answer = {.id = call.id, .error = -EINVAL};
+          ::ioctl(listener_, SECCOMP_IOCTL_NOTIF_SEND, &answer);
         }
         continue;
       }
@@ -116,6 +125,7 @@ class HeldRenames {
     return true;
   }
 
+  Flags flags_;
   int channel_[2] = {-1, -1};
   int listener_ = -1;
 };
