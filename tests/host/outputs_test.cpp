@@ -144,8 +144,8 @@ TEST_F(Outputs, ARunThatFailsRemovesItsDraftsWhereverTheirFolderWent) {
 // where none stands is linked to the draft.
 TEST_F(Outputs, AFileSystemThatCantExchangeNamesStillTakesEveryOutput) {
   ASSERT_EQ(run("echo old >old.pdf"), 0);
-  for (const std::string words : {report.substr(6) + "--pdf old.pdf --export 2 --to new",
-                                  std::string("sample --db s.db --schools 50")}) {
+  for (const std::string& words : {report.substr(6) + "--pdf old.pdf --export 2 --to new",
+                                   std::string("sample --db s.db --schools 50")}) {
     EXPECT_EQ(held_at_the_landing(
                   words, [](pid_t) {}, HeldRenames::Flags::Refused),
               0)
