@@ -39,7 +39,7 @@ class Draft {
   // Removes the files, unless the draft has taken its name.
   ~Draft();
 
-  // The folder as it was given, and the draft's name in it.
+  // The folder as it was given, and the draft's name in it; empty once the draft is taken or kept.
   const std::string& path() const { return path_; }
   // The folder, wherever it has gone since, open for the calls that take a folder (renameat2, unlinkat), and
   // the draft's name in it.

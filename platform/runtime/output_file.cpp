@@ -84,8 +84,9 @@ void OutputFile::land() {
       const std::string refusal = "cannot write " + target_.string() + ": it now leads to " + *what;
       if (::renameat2(AT_FDCWD, place_.c_str(), folder, draft_->name(),
                       exchanged ? RENAME_EXCHANGE : RENAME_NOREPLACE) != 0) {
+        const std::string left = draft_->path();
         draft_->kept();
-        throw std::runtime_error(refusal + ", which is left as " + draft_->path());
+        throw std::runtime_error(refusal + ", which is left as " + left);
       }
       throw std::runtime_error(refusal + ", which is left as it was");
     }
