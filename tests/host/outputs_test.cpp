@@ -32,13 +32,14 @@ class Outputs : public Command {
     return finished(child);
   }
 
-  // Runs palko with `words`, and `meanwhile` with its process while its first rename, the one that lands its
-  // first output, is held. Returns the run's exit status.
-  int held_at_the_landing(const std::string& words, const std::function<void(pid_t)>& meanwhile,
+  // Runs palko with `words`, and `meanwhile` with its process and the number of each rename, from 1, while
+  // the rename is held: the first lands its first output. Returns the run's exit status.
+  int held_at_the_landing(const std::string& words, const std::function<void(pid_t, int call)>& meanwhile,
                           HeldRenames::Flags flags = HeldRenames::Flags::Taken) {
     HeldRenames renames(flags);
     const pid_t child = start(split(words, ' '), [&] { renames.hold_in_child(); });
-    if (!renames.held(child, [&] { meanwhile(child); })) ADD_FAILURE() << "palko renamed nothing";
+    if (renames.held(child, [&](int call) { meanwhile(child, call); }) == 0)
+      ADD_FAILURE() << "palko renamed nothing";
     return finished(child);
   }
 };
@@ -102,13 +103,29 @@ TEST_F(Outputs, ACensusMovedOntoTheOutputAsItLandsStaysWholeUnderItsName) {
                 0);
       const fs::path moved_to = folder / name;
       EXPECT_EQ(held_at_the_landing(report.substr(6) + outputs,
-                                    [&](pid_t) { fs::rename(folder / "c.db", moved_to); }),
+                                    [&](pid_t, int call) {
+                                      if (call == 1) fs::rename(folder / "c.db", moved_to);
+                                    }),
                 1);
       EXPECT_THAT(output, testing::HasSubstr("cannot write " + std::string(name) +
                                              ": it now leads to the database, which is left as it was\n"));
       EXPECT_EQ(run("cmp before " + std::string(name) + " && " + no_draft), 0) << output;
     }
   }
+}
+
+// The renames: the draft onto the empty name, which the census has taken meanwhile; the exchange with the
+// census; and the exchange back, where a signal comes. The census is never under the draft's name when the
+// signal removes the draft.
+TEST_F(Outputs, ASignalAsTheCensusIsExchangedBackRemovesOnlyTheDraft) {
+  ASSERT_EQ(run("cp c.db before"), 0);
+  EXPECT_EQ(held_at_the_landing(report.substr(6) + "--pdf out.pdf",
+                                [&](pid_t palko, int call) {
+                                  if (call == 1) fs::rename(folder / "c.db", folder / "out.pdf");
+                                  if (call == 3) ::kill(palko, SIGTERM);
+                                }),
+            128 + SIGTERM);
+  EXPECT_EQ(run("cmp before out.pdf && " + no_draft), 0) << output;
 }
 
 // The output's folder, or the new census's, is renamed while the file lands: the run fails, or a signal ends
@@ -124,7 +141,8 @@ TEST_F(Outputs, ARunThatFailsRemovesItsDraftsWhereverTheirFolderWent) {
     for (const bool ended : {false, true}) {
       SCOPED_TRACE(words + (ended ? ", ended by TERM" : ""));
       ASSERT_EQ(run("rm -rf sub sub2 && mkdir sub"), 0);
-      const int status = held_at_the_landing(words, [&](pid_t palko) {
+      const int status = held_at_the_landing(words, [&](pid_t palko, int call) {
+        if (call > 1) return;
         fs::rename(folder / "sub", folder / "sub2");
         if (ended) ::kill(palko, SIGTERM);
       });
@@ -147,7 +165,7 @@ TEST_F(Outputs, AFileSystemThatCantExchangeNamesStillTakesEveryOutput) {
   for (const std::string& words : {report.substr(6) + "--pdf old.pdf --export 2 --to new",
                                    std::string("sample --db s.db --schools 50")}) {
     EXPECT_EQ(held_at_the_landing(
-                  words, [](pid_t) {}, HeldRenames::Flags::Refused),
+                  words, [](pid_t, int) {}, HeldRenames::Flags::Refused),
               0)
         << words;
     EXPECT_EQ(output, "");

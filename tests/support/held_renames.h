@@ -74,18 +74,17 @@ class HeldRenames {
     ::close(listener);
   }
 
-  // In the test: holds the first rename of `child` while `meanwhile` runs, and lets every rename go on until
-  // the child ends. Returns whether a rename was held; the child's status is still to be collected.
-  bool held(pid_t child, const std::function<void()>& meanwhile) {
-    if (!receive_listener()) return false;
-    bool any = false;
+  // In the test: holds each rename of `child` while `meanwhile` runs with its number, from 1, and lets it go
+  // on, until the child ends. Returns how many renames it held; the child's status is still to be collected.
+  int held(pid_t child, const std::function<void(int call)>& meanwhile) {
+    if (!receive_listener()) return 0;
+    int calls = 0;
     for (;;) {
       pollfd waiting = {.fd = listener_, .events = POLLIN};
       if (::poll(&waiting, 1, 10) > 0 && (waiting.revents & POLLIN) != 0) {
         seccomp_notif call{};
         if (::ioctl(listener_, SECCOMP_IOCTL_NOTIF_RECV, &call) == 0) {
-          if (!any) meanwhile();
-          any = true;
+          meanwhile(++calls);
           seccomp_notif_resp answer = {.id = call.id, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
           if (flags_ == Flags::Refused && call.data.nr == SYS_renameat2 && call.data.args[4] != 0)
             answer = {.id = call.id, .error = -EINVAL};
@@ -95,7 +94,7 @@ class HeldRenames {
       }
       siginfo_t ended{};
       if (::waitid(P_PID, child, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == child)
-        return any;
+        return calls;
     }
   }
 
