@@ -18,9 +18,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <thread>
 
 namespace palko {
 
@@ -75,7 +79,9 @@ class HeldRenames {
   }
 
   // In the test: holds each rename of `child` while `meanwhile` runs with its number, from 1, and lets it go
-  // on, until the child ends. Returns how many renames it held; the child's status is still to be collected.
+  // on, until the child ends. A signal that `meanwhile` sends reaches the call while it is held, unless the
+  // child holds the signal back. Returns how many renames it held; the child's status is still to be
+  // collected.
   int held(pid_t child, const std::function<void(int call)>& meanwhile) {
     if (!receive_listener()) return 0;
     int calls = 0;
@@ -85,6 +91,7 @@ class HeldRenames {
         seccomp_notif call{};
         if (::ioctl(listener_, SECCOMP_IOCTL_NOTIF_RECV, &call) == 0) {
           meanwhile(++calls);
+          if (!until_a_signal_is_taken(call)) continue;
           seccomp_notif_resp answer = {.id = call.id, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
           if (flags_ == Flags::Refused && call.data.nr == SYS_renameat2 && call.data.args[4] != 0)
             answer = {.id = call.id, .error = -EINVAL};
@@ -99,6 +106,24 @@ class HeldRenames {
   }
 
  private:
+  // Waits while the calling thread has a signal pending that it doesn't hold back: the signal ends the wait
+  // in the call, which is then given up. Returns whether the call still waits for its answer.
+  bool until_a_signal_is_taken(const seccomp_notif& call) const {
+    const std::string status = "/proc/" + std::to_string(call.pid) + "/status";
+    for (;;) {
+      if (::ioctl(listener_, SECCOMP_IOCTL_NOTIF_ID_VALID, &call.id) != 0) return false;
+      std::ifstream lines(status);
+      unsigned long long pending = 0, blocked = 0;
+      for (std::string line; std::getline(lines, line);) {
+        const auto mask = [&] { return std::stoull(line.substr(sizeof "SigPnd:"), nullptr, 16); };
+        if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) pending |= mask();
+        if (line.starts_with("SigBlk:")) blocked = mask();
+      }
+      if ((pending & ~blocked) == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
 #if defined(__x86_64__)
   static constexpr unsigned kArchitecture = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
