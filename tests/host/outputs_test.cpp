@@ -88,28 +88,30 @@ TEST_F(Outputs, TheCensusIsTheFileThatIsOpenWhateverItsNameLeadsToLater) {
   }
 }
 
-// The census is moved onto the output's name after the last check, while the output lands: whether a file
-// stood there before or not, the census is exchanged back and stays whole under the name it was given.
+// The census is moved onto the output's name after the last check, while the output lands, or to the name
+// whose journal the output's name is: whether a file stood there before or not, the census is exchanged back
+// and stays whole under the name it was given, and a file that stood at the output's name stays too.
 TEST_F(Outputs, ACensusMovedOntoTheOutputAsItLandsStaysWholeUnderItsName) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"--pdf out.pdf", "out.pdf"},
-      {"--export 2 --to out", "out.CSV"},
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"--pdf out.pdf", "out.pdf", "out.pdf", "the database"},
+      {"--export 2 --to out", "out.CSV", "out.CSV", "the database"},
+      {"--pdf out-journal", "out-journal", "out", "the database's journal"},
   };
-  for (const auto& [outputs, name] : cases) {
-    for (const char* before : {"", "echo other >"}) {
-      SCOPED_TRACE(std::string(outputs) + ", " + before);
-      ASSERT_EQ(run("rm -f out.*; cp before c.db 2>/dev/null || cp c.db before; " + std::string(before) +
-                    (*before ? name : "")),
-                0);
-      const fs::path moved_to = folder / name;
+  for (const auto& [outputs, name, census, what] : cases) {
+    for (const std::string_view before : {"", "other"}) {
+      SCOPED_TRACE(std::string(outputs) + ", " + std::string(before));
+      ASSERT_EQ(run("rm -f out*; cp before c.db 2>/dev/null || cp c.db before"), 0);
+      if (!before.empty()) std::ofstream(folder / name) << before;
+      const fs::path moved_to = folder / census;
       EXPECT_EQ(held_at_the_landing(report.substr(6) + outputs,
                                     [&](pid_t, int call) {
                                       if (call == 1) fs::rename(folder / "c.db", moved_to);
                                     }),
                 1);
-      EXPECT_THAT(output, testing::HasSubstr("cannot write " + std::string(name) +
-                                             ": it now leads to the database, which is left as it was\n"));
-      EXPECT_EQ(run("cmp before " + std::string(name) + " && " + no_draft), 0) << output;
+      EXPECT_THAT(output, testing::HasSubstr("cannot write " + std::string(name) + ": it now leads to " +
+                                             what + ", which is left as it was\n"));
+      EXPECT_EQ(run("cmp before " + std::string(census) + " && " + no_draft), 0) << output;
+      if (name != census) EXPECT_EQ(text_of(folder / name), before);
     }
   }
 }
