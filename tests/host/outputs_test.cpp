@@ -111,7 +111,9 @@ TEST_F(Outputs, ACensusMovedOntoTheOutputAsItLandsStaysWholeUnderItsName) {
       EXPECT_THAT(output, testing::HasSubstr("cannot write " + std::string(name) + ": it now leads to " +
                                              what + ", which is left as it was\n"));
       EXPECT_EQ(run("cmp before " + std::string(census) + " && " + no_draft), 0) << output;
-      if (name != census) EXPECT_EQ(text_of(folder / name), before);
+      if (std::string_view(name) != census) {
+        EXPECT_EQ(text_of(folder / name), before);
+      }
     }
   }
 }
