@@ -24,31 +24,33 @@ std::string sum(const std::string& figure) { return "Sum( " + figure + " )"; }
 struct Indicator {
   std::string column;
   std::string value;
-  bool added = false;  // to what the column holds
 };
 
 struct IndicatorPass {
   std::vector<Indicator> indicators;
   std::string schools;  // From and Where
-  std::string cell = "K.DistCd, " + codes_or_no_response({"K.SchCat", "K.SchMgt", "K.RurUrb"});
   std::string after_grouping{};
   PassChecks checks;
 };
 
+// Each group of schools adds its figures to its cell, which the skeleton starts at 0. The schools are grouped
+// by their codes as they stand, in the order of the register's index, and a group without a code adds to the
+// cell of code 9, as the schools that gave 9 do.
 void fill(const Value& year, const IndicatorPass& pass) {
   Names values, assignments;
   for (const Indicator& indicator : pass.indicators) {
     values.push_back(indicator.value);
-    assignments.push_back(listed({indicator.column}, indicator.added ? "$ = $ + :$" : "$ = :$"));
+    assignments.push_back(listed({indicator.column}, "$ = $ + :$"));
   }
-  const std::string keys = "K.Ac_Year, " + pass.cell;
+  const Names codes = {"K.SchCat", "K.SchMgt", "K.RurUrb"};
+  const std::string district = "K.Ac_Year, K.DistCd, ";
   rollback_segment_prelude();
-  update_pass(
-      "Select " + listed(values) + ", " + keys + pass.schools + " Group By " + keys + pass.after_grouping,
-      {year}, pass.checks,
-      "Update " + kTable + " Set " + listed(assignments) +
-          " Where Ac_Year = :year And DistCd = :district And Cat = :category And Mgt = :management"
-          " And RurUrb = :area");
+  update_pass("Select " + listed(values) + ", " + district + codes_or_no_response(codes) + pass.schools +
+                  " Group By " + district + listed(codes) + pass.after_grouping,
+              {year}, pass.checks,
+              "Update " + kTable + " Set " + listed(assignments) +
+                  " Where Ac_Year = :year And DistCd = :district And Cat = :category And Mgt = :management"
+                  " And RurUrb = :area");
 }
 
 void fill_schools_and_teachers(const Value& year) {
@@ -65,7 +67,7 @@ void fill_schools_and_teachers(const Value& year) {
              });
   // In plain years, since one year of establishment that is no date would fail the whole pass.
   fill(year, {
-                 .indicators = {{.column = "SchL10Yr", .value = kSchools, .added = true}},
+                 .indicators = {{"SchL10Yr", kSchools}},
                  .schools = with_master + " And Palko_Master.EstdYear <> 0"
                                           " And Substr( K.Ac_Year, 1, 4 ) - Palko_Master.EstdYear < 10",
                  .checks = declaring("school less than 10 years"),
@@ -81,7 +83,7 @@ void fill_schools_and_teachers(const Value& year) {
                  .checks = declaring("total teachers"),
              });
   fill(year, {
-                 .indicators = {{.column = "Sch1Tch", .value = "1", .added = true}},
+                 .indicators = {{"Sch1Tch", "1"}},
                  .schools = with_teachers,
                  .after_grouping = ", K.SchCd Having Count( * ) = 1",  // rows, with a serial number or not
                  .checks = declaring("single teacher "),
