@@ -53,10 +53,9 @@ struct Pages::State {
     const auto tell = [this](const std::string& why) {
       if (told.insert(why).second) settings.left_out(why);
     };
-    if (const auto whole = is_new ? load_picture(settings.pictures, bitmap.file, tell) : std::nullopt) {
-      entry->second = std::make_shared<const Picture>(
-          cropped(*whole, 1.0 * box.width / bitmap.box.width, 1.0 * box.height / bitmap.box.height));
-    }
+    const Share kept{1.0 * box.width / bitmap.box.width, 1.0 * box.height / bitmap.box.height};
+    if (auto picture = is_new ? load_picture(settings.pictures, bitmap.file, kept, tell) : std::nullopt)
+      entry->second = std::make_shared<const Picture>(*std::move(picture));
     if (!entry->second) return std::nullopt;
     canvas.items.emplace_back(PictureItem{in_points(box, at), entry->second});
     return in_points(box, at);

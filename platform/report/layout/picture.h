@@ -11,18 +11,26 @@
 
 namespace palko::report {
 
-// Reads the file of `folder` that has the file name of `stored_path`, in any case. Nothing if there is none,
-// or if it holds no picture. Only a regular file is read, and only a BMP, PNG or JPEG picture of at most
-// 16,384 pixels a side and 64 megapixels whose file holds all that its header says. Decoding may hold at most
-// 256 MiB, counted as the pixels times their channels times the bytes of a sample (two for a 16-bit PNG and
-// for the coefficients of a progressive JPEG), and twice over for an interlaced PNG; a JPEG may have at most
-// 100 scans. All this is read from the header, and from the markers of a JPEG, before any pixel is decoded,
-// so a picture that claims more costs no more than reading its file. `left_out` is told why one that is
-// there is not.
-std::optional<Picture> load_picture(const std::filesystem::path& folder, std::string_view stored_path,
-                                    const std::function<void(const std::string& why)>& left_out);
+// The top left part of a picture that is kept: these shares of its width and of its height, and at least one
+// pixel each way.
+struct Share {
+  double width = 1, height = 1;
+};
 
-// The top left part: these shares of the width and of the height, and at least one pixel.
-Picture cropped(const Picture& picture, double width_share, double height_share);
+// Reads the file of `folder` that has the file name of `stored_path`, in any case, and keeps `kept` of it.
+// Nothing if there is none, or if it is left out. One file is tried: the one of that very spelling if there
+// is one, else the first in the order of their bytes.
+//
+// Only a regular file of at most 256 MiB is read, and only a BMP, PNG or JPEG picture of at most 16,384
+// pixels a side and 64 megapixels whose file holds all that its header says, and no more: a PNG's data must
+// inflate to the rows that its header claims. All that the report holds for the picture, from the file's data
+// through the decoder's own buffers, in the channels and sample bytes that it decodes, to the kept pixels and
+// the copy that prints them, may come to at most 256 MiB at any one time; a JPEG may have at most 100 scans,
+// and its scans may cover at most 2^30 samples in all, so that it decodes in a second or two. All this is
+// judged from the header, the chunks of a PNG and the markers of a JPEG before any pixel is decoded, so a
+// picture that claims more costs no more than reading its file. `left_out` is told why one that is there is
+// not, and a picture that memory runs short for is left out too.
+std::optional<Picture> load_picture(const std::filesystem::path& folder, std::string_view stored_path,
+                                    Share kept, const std::function<void(const std::string& why)>& left_out);
 
 }  // namespace palko::report
