@@ -17,25 +17,58 @@ struct TextLine {
   double width = 0;  // at a size of 1
 };
 
-// Fills lines of at most `room` word by word. A word that is wider has a line to itself.
+// The widths, at a size of 1, of ever longer beginnings of a text. Letters that are set from the table of
+// glyphs add up one by one as `text_width` adds them, so each is measured once however often its line grows;
+// a beginning that holds any other letter is measured whole.
+class Beginnings {
+ public:
+  Beginnings(std::string_view text, bool bold) : text_(text), bold_(bold) {}
+
+  double width(size_t length) {
+    for (; is_tabled_ && measured_ < length; ++measured_) {
+      is_tabled_ = is_tabled(text_[measured_]);
+      if (is_tabled_) width_ += text_width(text_.substr(measured_, 1), 1, bold_);
+    }
+    return is_tabled_ ? width_ : text_width(text_.substr(0, length), 1, bold_);
+  }
+
+ private:
+  std::string_view text_;
+  bool bold_;
+  bool is_tabled_ = true;  // so far as it is measured
+  size_t measured_ = 0;
+  double width_ = 0;
+};
+
+// Fills lines of at most `room` word by word. A word that is wider has a line to itself. Each line is
+// measured as it grows, and the rest of a paragraph is known to fit when its last line does.
 std::vector<TextLine> wrapped(const std::vector<TextLine>& paragraphs, double room, bool bold) {
   std::vector<TextLine> lines;
-  for (TextLine rest : paragraphs) {
-    while (rest.width > room) {
+  for (const TextLine& paragraph : paragraphs) {
+    for (std::string_view rest = paragraph.text;;) {
+      Beginnings beginnings(rest, bold);
       TextLine line;
-      for (size_t end = 0; end < rest.text.size();) {
-        end = rest.text.find(' ', rest.text.find_first_not_of(' ', end));
-        const std::string_view longer = rest.text.substr(0, end);
-        const double width = text_width(longer, 1, bold);
-        if (width > room && !line.text.empty()) break;
+      bool overflows = false;
+      for (size_t end = 0; end < rest.size();) {
+        end = rest.find(' ', rest.find_first_not_of(' ', end));
+        const std::string_view longer = rest.substr(0, end);
+        const double width = beginnings.width(longer.size());
+        overflows = width > room;
+        if (overflows && !line.text.empty()) break;
         line = {longer, width};
       }
-      const std::string_view after = trimmed(rest.text.substr(line.text.size()));
-      if (after.empty()) break;
+      if (!overflows) {
+        lines.push_back({rest, line.width});  // the whole of it, as the last beginning measured
+        break;
+      }
+      const std::string_view after = trimmed(rest.substr(line.text.size()));
+      if (after.empty()) {
+        lines.push_back({rest, beginnings.width(rest.size())});
+        break;
+      }
       lines.push_back(line);
-      rest = {after, text_width(after, 1, bold)};
+      rest = after;
     }
-    lines.push_back(rest);
   }
   return lines;
 }

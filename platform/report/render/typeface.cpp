@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <numbers>
@@ -26,12 +27,7 @@ auto unhinted() {
   return options;
 }
 
-bool is_plain(std::string_view text) {
-  for (char c : text) {
-    if (c < ' ' || c > '~') return false;
-  }
-  return true;
-}
+bool is_plain(std::string_view text) { return std::ranges::all_of(text, is_tabled); }
 
 struct Face {
   struct Glyph {
@@ -90,6 +86,8 @@ PangoLayoutLine* shaped(std::string_view text, bool bold) {
 }
 
 }  // namespace
+
+bool is_tabled(char letter) { return letter >= ' ' && letter <= '~'; }
 
 double text_width(std::string_view text, double size, bool bold) {
   if (!is_plain(text)) {

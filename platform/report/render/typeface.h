@@ -15,6 +15,9 @@ namespace palko::report {
 inline constexpr double kAscent = 0.905, kLinePitch = 1.15;
 
 double text_width(std::string_view text, double size, bool bold);
+// Whether a letter is set from the table of glyphs. The width of a text of such letters is the sum of theirs,
+// added in turn.
+bool is_tabled(char letter);
 
 cairo_font_face_t* font_face(bool bold);
 // Appends the glyphs of a level line of Latin text, in `font_face`. False, with nothing appended, for any
