@@ -9,7 +9,7 @@ namespace palko {
 namespace {
 
 using testing::HasSubstr;
-using std::string_literals::operator""s;
+using namespace std::string_literals;
 
 std::string little_endian(std::uint32_t value, int size) {
   std::string bytes;
