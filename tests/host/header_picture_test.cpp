@@ -228,8 +228,9 @@ TEST_F(HeaderPicture, CostsTheReportAtMostItsBudget) {
       {"grey", grey(3'904), "it would take more than 256 MiB to decode and print", 16 * 1024},
       {"scans", progressive_jpeg(100, 16'384, 3'904), "its scans would take too long to decode", 16 * 1024},
       {"claims", bmp(8'000, 8'001, 0), "it is too large", 16 * 1024},
-      // 16,384 × 1,327 kept pixels of 12 bytes are 249 MiB.
+      // 16,384 × 1,327 kept pixels of 12 bytes are 249 MiB, and 16,384 × 1,437 are 269 MiB.
       {"most", grey(2'400), "", budget},
+      {"more", grey(2'600), "it would take more than 256 MiB to decode and print", 16 * 1024},
   };
   for (const auto& [name, bytes, why, most] : cases) {
     SCOPED_TRACE(name);
