@@ -2,6 +2,7 @@
 // Measures are points from the top left corner of the paper, after any scaling.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -60,7 +61,9 @@ struct AreaItem {
 
 struct Picture {
   int width = 0, height = 0;
-  std::vector<Colour> pixels;  // row by row from the top
+  // Row by row from the top, each red, green and blue as 0x00RRGGBB: as the drawing takes them, so that it
+  // reads them where they are.
+  std::vector<std::uint32_t> pixels;
 };
 
 struct PictureItem {

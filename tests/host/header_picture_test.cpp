@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <zlib.h>
 
+#include <set>
+
 #include "tests/host/command.h"
 
 namespace palko {
@@ -224,13 +226,15 @@ TEST_F(HeaderPicture, CostsTheReportAtMostItsBudget) {
        png_file(1, 1, 8, 0, false,
                 zlib_stream({{std::string(2, '\0'), 1}, {std::string(1 << 20, '\0'), 1'907}})),
        "its data inflates to more than its header says", 16 * 1024},
-      // 16,384 × 2,158 pixels are kept, of four bytes each, and two copies of them for the PDF.
+      // 16,384 × 2,158 pixels are kept, of four bytes each, and a copy of them for the PDF.
       {"grey", grey(3'904), "it would take more than 256 MiB to decode and print", 16 * 1024},
       {"scans", progressive_jpeg(100, 16'384, 3'904), "its scans would take too long to decode", 16 * 1024},
       {"claims", bmp(8'000, 8'001, 0), "it is too large", 16 * 1024},
-      // 16,384 × 1,327 kept pixels of 12 bytes are 249 MiB, and 16,384 × 1,437 are 269 MiB.
-      {"most", grey(2'400), "", budget},
-      {"more", grey(2'600), "it would take more than 256 MiB to decode and print", 16 * 1024},
+      // 16,384 × 1,990 kept pixels of 8 bytes are 249 MiB; 16,384 × 2,048 are 256 MiB, and 16,384 × 2,049
+      // more.
+      {"most", grey(3'600), "", budget},
+      {"all", grey(3'705), "", budget + 4 * 1024},
+      {"more", grey(3'706), "it would take more than 256 MiB to decode and print", 16 * 1024},
   };
   for (const auto& [name, bytes, why, most] : cases) {
     SCOPED_TRACE(name);
@@ -246,6 +250,38 @@ TEST_F(HeaderPicture, CostsTheReportAtMostItsBudget) {
   put("palko2010_repheader_wide.BMP", grey(3'904));
   EXPECT_EQ(run("ulimit -v 450000; " + kReport + "--pdf shown.pdf --pictures pictures"), 0) << output;
   EXPECT_THAT(output, HasSubstr("it would take more than 256 MiB"));
+}
+
+// Within the budget, but not within what the system gives: at each limit on the data that the report may
+// hold, the decoder's own buffers, the kept pixels, or the copy of them that the PDF takes at its end can't
+// be had, or all of them can. The report prints its page every time, with the picture or without it.
+TEST_F(HeaderPicture, IsLeftOutWhenMemoryRunsShort) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's own memory counts as data";
+#endif
+  ASSERT_EQ(run(kReport + "--pdf plain.pdf && pdftotext plain.pdf - | sed 's/[0-9:]* [AP]M//' >plain.txt"), 0)
+      << output;
+  std::string grey_row(1 + 16'384, '\x40');
+  grey_row[0] = '\0';
+  put("palko2010_repheader_wide.BMP", png_file(16'384, 2'400, 8, 0, false, zlib_stream({{grey_row, 2'400}})));
+  const std::string left_out =
+      "palko: the picture " + kPicture + " is left out: there is not enough memory to read it\n";
+  std::set<std::string> outcomes;
+  for (int limit = 30'000; limit <= 300'000; limit += 10'000) {
+    SCOPED_TRACE(limit);
+    EXPECT_EQ(
+        run("ulimit -d " + std::to_string(limit) + "; " + kReport + "--pdf shown.pdf --pictures pictures"), 0)
+        << output;
+    const bool shown = output.empty();
+    EXPECT_TRUE(shown || output == left_out) << output;
+    outcomes.insert(output);
+    EXPECT_EQ(
+        run("pdftotext shown.pdf - | sed 's/[0-9:]* [AP]M//' | cmp plain.txt - && pdfimages -list shown.pdf | wc -l"),
+        0)
+        << output;
+    EXPECT_EQ(output, shown ? "3\n" : "2\n");
+  }
+  EXPECT_EQ(outcomes, (std::set<std::string>{"", left_out}));
 }
 
 // A file of some GB is not read to its end, nor is each spelling of the name tried in turn.

@@ -25,6 +25,7 @@
 
 #include <fcntl.h>
 #include <stb_image.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -59,9 +60,11 @@ constexpr long long kMostBytes = 256LL << 20;
 // A real JPEG has a few dozen scans at most, and each costs a pass over the samples of its components.
 constexpr int kMostScans = 100;
 constexpr long long kMostScanSamples = 1LL << 30;
-// Each kept pixel as a colour of the picture, in the drawing's copy of it, and in the copy of that which the
-// PDF's drawing takes when it lets it go, at the end.
-constexpr long long kKeptPixelBytes = 4 + 4 + 4;
+// Each kept pixel in the picture, which the drawing reads where it is, and in the copy that the PDF's drawing
+// takes of it when it lets the picture go, at the end.
+constexpr long long kKeptPixelBytes = 4 + 4;
+// What else printing the pages may take, at most, while the picture is held.
+constexpr size_t kSpareBytes = 16 << 20;
 
 constexpr const char* kShorter = "it is shorter than its header says";
 
@@ -262,13 +265,16 @@ PngData png_data(std::FILE* stream, long long most) {
   return found;
 }
 
-std::optional<std::string> beyond_budget(const Cost& cost, long long kept_pixels) {
-  if (cost.most(kept_pixels) <= kMostBytes) return std::nullopt;
+// What holding a picture would cost at most, in bytes, or why it is not printed.
+using Judgement = std::variant<long long, std::string>;
+
+Judgement within_budget(const Cost& cost, long long kept_pixels) {
+  if (const long long most = cost.most(kept_pixels); most <= kMostBytes) return most;
   return "it would take more than " + std::to_string(kMostBytes >> 20) + " MiB to decode and print";
 }
 
 // Why a PNG is not printed, if it is not. What its header claims is judged before its data is read.
-std::optional<std::string> png_judged(std::FILE* stream, const Picture& picture, long long kept_pixels) {
+Judgement png_judged(std::FILE* stream, const Picture& picture, long long kept_pixels) {
   const std::string header(Blocks(stream).take(29));
   std::rewind(stream);
   if (header.size() < 29) return "it holds no picture";
@@ -294,12 +300,13 @@ std::optional<std::string> png_judged(std::FILE* stream, const Picture& picture,
                                       depth == 16 ? 3 * samples : 0}),
                 .decoded = samples};
   };
-  if (auto why = beyond_budget(cost({}), kept_pixels)) return why;
+  if (Judgement claimed = within_budget(cost({}), kept_pixels); std::holds_alternative<std::string>(claimed))
+    return claimed;
   const PngData data = png_data(stream, rows);
   std::rewind(stream);
   if (data.inflated > rows) return "its data inflates to more than its header says";
   if (data.inflated < rows || !data.ends) return kShorter;
-  return beyond_budget(cost(data), kept_pixels);
+  return within_budget(cost(data), kept_pixels);
 }
 
 // The segments of a JPEG, as far as they go: how many scans, up to one more than `most`, and the samples
@@ -361,7 +368,7 @@ Picture kept_size(const Picture& whole, Share kept) {
 }
 
 // Why a JPEG is not printed, if it is not.
-std::optional<std::string> jpeg_judged(std::FILE* stream, const Picture& picture, long long kept_pixels) {
+Judgement jpeg_judged(std::FILE* stream, const Picture& picture, long long kept_pixels) {
   const JpegSegments segments = jpeg_segments(stream, kMostScans);
   std::rewind(stream);
   if (segments.scans > kMostScans) return "it has more than " + std::to_string(kMostScans) + " scans";
@@ -375,7 +382,7 @@ std::optional<std::string> jpeg_judged(std::FILE* stream, const Picture& picture
                           whole_blocks(picture.height, segments.highest_sampling);
   if (segments.scan_components * plane > kMostScanSamples) return "its scans would take too long to decode";
   const long long pixels = 1LL * picture.width * picture.height * (segments.components >= 3 ? 3 : 1);
-  return beyond_budget(
+  return within_budget(
       {.decoding = segments.components * plane * (segments.progressive ? 3 : 1) + pixels, .decoded = pixels},
       kept_pixels);
 }
@@ -383,7 +390,7 @@ std::optional<std::string> jpeg_judged(std::FILE* stream, const Picture& picture
 // Why the picture of `source` is not printed, if it is not; its size is then in `picture`, and its
 // channels as they are decoded in `channels`. Only the header is read, and the chunks of a PNG and the
 // markers of a JPEG.
-std::optional<std::string> judged(Source& source, Picture& picture, int& channels, Share kept) {
+Judgement judged(Source& source, Picture& picture, int& channels, Share kept) {
   char head[8];
   const std::string_view start(head, std::fread(head, 1, sizeof head, source.stream));
   std::rewind(source.stream);
@@ -403,7 +410,7 @@ std::optional<std::string> judged(Source& source, Picture& picture, int& channel
   if (start.starts_with(kPng)) return png_judged(source.stream, picture, kept_pixels);
   if (start.starts_with(kJpeg)) return jpeg_judged(source.stream, picture, kept_pixels);
   const long long pixels = 1LL * picture.width * picture.height * channels;
-  return beyond_budget({.decoding = pixels, .decoded = pixels}, kept_pixels);
+  return within_budget({.decoding = pixels, .decoded = pixels}, kept_pixels);
 }
 
 // The kept part of the decoded pixels, which have `channels` samples each: grey, grey and alpha, red, green
@@ -415,25 +422,44 @@ Picture kept_part(const stbi_uc* decoded, int channels, const Picture& whole, Sh
   for (int y = 0; y < picture.height; ++y) {
     const stbi_uc* sample = decoded + static_cast<size_t>(y) * whole.width * channels;
     for (int x = 0; x < picture.width; ++x, sample += channels) {
-      const Colour red = sample[0], green = sample[grey ? 0 : 1], blue = sample[grey ? 0 : 2];
-      picture.pixels.push_back(red | green << 8 | blue << 16);
+      const std::uint32_t red = sample[0], green = sample[grey ? 0 : 1], blue = sample[grey ? 0 : 2];
+      picture.pixels.push_back(red << 16 | green << 8 | blue);
     }
   }
   return picture;
 }
 
+// Whether `bytes` more could be had now. The PDF's drawing takes a copy of the kept pixels when it lets the
+// picture go, at the end, and a run that memory then runs short for would end with no pages; so room for that
+// copy, and some to spare, is asked for a moment before the picture is kept.
+bool has_room_for(size_t bytes) {
+  bytes = std::max<size_t>(bytes, 1);
+  void* room = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (room == MAP_FAILED) return false;
+  ::munmap(room, bytes);
+  return true;
+}
+
 std::variant<Picture, std::string> decoded(Source& source, Share kept) {
   Picture whole;
   int channels = 0;
-  if (auto why = judged(source, whole, channels, kept)) return *std::move(why);
-  const Bytes bytes(
-      stbi_load_from_callbacks(&kFromSource, &source, &whole.width, &whole.height, &channels, 0),
-      stbi_image_free);
-  if (!bytes && std::string_view(stbi_failure_reason()) == "outofmem")
-    return std::string("there is not enough memory to decode it");
+  const Judgement judgement = judged(source, whole, channels, kept);
+  if (const auto* why = std::get_if<std::string>(&judgement)) return *why;
+  Bytes bytes(stbi_load_from_callbacks(&kFromSource, &source, &whole.width, &whole.height, &channels, 0),
+              stbi_image_free);
+  if (!bytes) {
+    // The decoder tells of some failures to get memory, and fails without a word at others.
+    const char* failure = stbi_failure_reason();
+    if ((failure && std::string_view(failure) == "outofmem") || !has_room_for(std::get<long long>(judgement)))
+      throw std::bad_alloc();
+    return source.ran_out ? kShorter : "it holds no picture";
+  }
   if (source.ran_out) return kShorter;
-  if (!bytes || whole.width < 1 || whole.height < 1) return std::string("it holds no picture");
-  return kept_part(bytes.get(), channels, whole, kept);
+  if (whole.width < 1 || whole.height < 1) return std::string("it holds no picture");
+  Picture picture = kept_part(bytes.get(), channels, whole, kept);
+  bytes.reset();
+  if (!has_room_for(picture.pixels.size() * sizeof(std::uint32_t) + kSpareBytes)) throw std::bad_alloc();
+  return picture;
 }
 
 // The pixels of a regular file, or why there are none. A device or a pipe is never opened for reading: it
@@ -460,7 +486,7 @@ std::variant<Picture, std::string> read_picture(const std::filesystem::path& fil
   try {
     return decoded(source, kept);
   } catch (const std::bad_alloc&) {
-    return std::string("there is not enough memory to decode it");
+    return std::string("there is not enough memory to read it");
   }
 }
 

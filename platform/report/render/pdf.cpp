@@ -71,12 +71,13 @@ class Painter {
     for (const auto& [known, image] : images_) {
       if (known == picture) return image.get();
     }
-    Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture->width, picture->height),
-                  cairo_surface_destroy);
+    // Over the picture's own pixels, which nothing draws on.
+    auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(picture->pixels.data()));
+    Surface image(
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, picture->width, picture->height,
+                                            static_cast<int>(sizeof(std::uint32_t)) * picture->width),
+        cairo_surface_destroy);
     if (cairo_surface_status(image.get())) throw Error("A picture is too large to print");
-    auto* pixel = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image.get()));
-    for (Colour colour : picture->pixels) *pixel++ = red(colour) << 16 | green(colour) << 8 | blue(colour);
-    cairo_surface_mark_dirty(image.get());
     return images_.emplace_back(picture, std::move(image)).second.get();
   }
 

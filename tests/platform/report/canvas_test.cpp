@@ -110,6 +110,9 @@ TEST(Canvas, SetsEachTextAsTheRuleSetsIt) {
       {"लोहरदगा जिला के विद्यालय Lohardaga", {0, 0, 40, 30}, {.size = 8}},
       {"Çaykara Ümraniye Şile", {0, 0, 25, 30}, {}},
       {"trailing breaks\r\n \n", {0, 0, 20, 30}, {}},
+      // A line that is too wide only for the blanks at its end keeps them, as its paragraph isn't the last.
+      {"Sikandrabad Khurja   \nX", {0, 0, 30, 40}, {.align = Align::Right}},
+      {"Sikandrabad   \nKhurja Dehat Anupshahr", {0, 0, 14, 40}, {.align = Align::Centre}},
   };
   for (const auto& [text, box, lettering] : cases) {
     SCOPED_TRACE(text);
