@@ -105,18 +105,28 @@ std::string png(std::uint32_t width, std::uint32_t height, bool interlaced, std:
   return png_file(width, height, 16, 6, interlaced, zlib_stream(parts));
 }
 
-// A progressive JPEG of `width` × `height` grey pixels, of which every 8 × 8 block has a first coefficient of
-// 0 and nothing else, in a scan that comes `scans` times. Its tables: every quantiser 1, and one code of one
-// bit for a difference of 0; the coded data of a scan is one byte, and a decoder reads zero bits after it.
-std::string progressive_jpeg(int scans, std::uint32_t width = 8, std::uint32_t height = 8) {
+// A progressive JPEG of `width` × `height` pixels of `components` components, grey or colour, of which every
+// 8 × 8 block has a first coefficient of 0 and nothing else, in a scan of them all that comes `scans` times.
+// Its tables: every quantiser 1, and one code of one bit for a difference of 0; the coded data of a scan is
+// one byte, and a decoder reads zero bits after it.
+std::string progressive_jpeg(int scans, std::uint32_t width = 8, std::uint32_t height = 8,
+                             int components = 1) {
   std::string bytes = "\xFF\xD8";
   bytes += "\xFF\xDB" + big_endian(67, 2) + '\0' + std::string(64, '\1');
-  bytes += "\xFF\xC2" + big_endian(11, 2) + '\x08' + big_endian(height, 2) + big_endian(width, 2) +
-           "\x01\x01\x11" + '\0';
+  // Each component: its number, a sampling of 1 by 1, and the first quantiser.
+  std::string frame, scan;
+  for (int component = 1; component <= components; ++component) {
+    frame += std::string{static_cast<char>(component), '\x11', '\0'};
+    scan += std::string{static_cast<char>(component), '\0'};  // the first tables
+  }
+  bytes += "\xFF\xC2" + big_endian(8 + frame.size(), 2) + '\x08' + big_endian(height, 2) +
+           big_endian(width, 2) + static_cast<char>(components) + frame;
   bytes += "\xFF\xC4" + big_endian(20, 2) + '\0' + '\1' + std::string(16, '\0');
-  // One component, with the first tables; the first coefficient only; a code 0, and the rest of the byte.
-  for (int scan = 0; scan < scans; ++scan)
-    bytes += "\xFF\xDA" + big_endian(8, 2) + "\x01\x01" + std::string(4, '\0') + '\x7F';
+  // The first coefficient only; a code 0, and the rest of the byte.
+  for (int time = 0; time < scans; ++time) {
+    bytes += "\xFF\xDA" + big_endian(6 + scan.size(), 2) + static_cast<char>(components) + scan +
+             std::string(3, '\0') + '\x7F';
+  }
   return bytes + "\xFF\xD9";
 }
 
@@ -178,6 +188,10 @@ TEST_F(HeaderPicture, IsLeftOutWithTheReasonAndThePageIsPrintedWithoutIt) {
       // Cut in its one scan, and before it: the decoder would make up the rest.
       {"cp made", progressive_jpeg(1).substr(0, 117), "it is shorter than its header says"},
       {"cp made", progressive_jpeg(1).substr(0, 110), "it is shorter than its header says"},
+      // Three components of one byte a sample and two of coefficients, and the pixels of three: 16,384 ×
+      // 1,400 × 12 bytes pass 256 MiB, while the kept pixels take 16,384 × 774 × 8.
+      {"cp made", progressive_jpeg(1, 16'384, 1'400, 3),
+       "it would take more than 256 MiB to decode and print"},
       // 100 scans of 16,384 × 656 samples pass 2^30 by 0.1%.
       {"cp made", progressive_jpeg(100, 16'384, 656), "its scans would take too long to decode"},
       // Two grey rows of two pixels, as the header says; a third row; one row, and the first of another.
