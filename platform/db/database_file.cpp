@@ -91,11 +91,8 @@ void write_through(const Draft& draft) {
 // Gives the draft the name `to` unless a file has that name.
 void rename_unless_taken(const Draft& draft, const fs::path& to) {
   if (::renameat2(draft.folder(), draft.name(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-  if (errno != EINVAL) throw std::runtime_error(why_not_made());
   // A file system that can't rename so still makes links, which never replace a file.
-  if (::linkat(draft.folder(), draft.name(), AT_FDCWD, to.c_str(), 0) != 0)
-    throw std::runtime_error(why_not_made());
-  ::unlinkat(draft.folder(), draft.name(), 0);
+  if (!refuses_rename_flags(errno) || !draft.link_as(to)) throw std::runtime_error(why_not_made());
 }
 
 }  // namespace

@@ -152,6 +152,14 @@ void Draft::taken() {
   kept();
 }
 
+bool Draft::link_as(const std::filesystem::path& to) const {
+  if (::linkat(folder_, name(), AT_FDCWD, to.c_str(), 0) != 0) return false;
+  ::unlinkat(folder_, name(), 0);
+  return true;
+}
+
+bool refuses_rename_flags(int cause) { return cause == EINVAL || cause == ENOSYS || cause == EOPNOTSUPP; }
+
 void Draft::kept() {
   close();
   for (int& slot : slots_) unlist(slot);

@@ -52,6 +52,9 @@ class Draft {
   void taken();
   // What stands under the draft's name now stays there, and its companion too: nothing is removed.
   void kept();
+  // Gives the draft's file the name `to` as well, by a link, which never replaces a file, and drops the
+  // draft's own name. False, with errno telling why, where the link can't be made.
+  bool link_as(const std::filesystem::path& to) const;
 
   // Where a draft is listed for removal: its folder and its name there.
   struct Listed {
@@ -66,6 +69,9 @@ class Draft {
   Listed listed_[2] = {{-1, ""}, {-1, ""}};  // the draft and its companion, when there is one
   int slots_[2] = {-1, -1};                  // where they are listed; -1 when every slot was taken
 };
+
+// Whether renameat2 refused its flags because the file system, or the system, can't rename so.
+bool refuses_rename_flags(int cause);
 
 // Holds the signals that remove the drafts back while it lives; one that comes meanwhile is delivered at its
 // end. A step that puts another file under a draft's name for a moment, or leaves one there, holds them.

@@ -56,13 +56,6 @@ void OutputFile::commit() {
   land();
 }
 
-namespace {
-
-// Whether the file system can't rename with the flags of renameat2, or the system has no such call.
-bool cannot_rename_so(int cause) { return cause == EINVAL || cause == ENOSYS || cause == EOPNOTSUPP; }
-
-}  // namespace
-
 // The signals are held from the exchange until what it displaced is judged: an interruption would remove the
 // file under the draft's name, which may be the census then.
 void OutputFile::land() {
@@ -76,7 +69,7 @@ void OutputFile::land() {
         exchanged = ::renameat2(folder, draft_->name(), AT_FDCWD, place_.c_str(), RENAME_EXCHANGE) == 0;
         if (!exchanged && errno == ENOENT) continue;  // the file that stood there went meanwhile
       }
-      if (!exchanged && cannot_rename_so(errno)) return land_without_flags();
+      if (!exchanged && refuses_rename_flags(errno)) return land_without_flags();
       if (!exchanged) fail();
     }
     if (const auto what = kept_at_landing(exchanged)) {
@@ -99,12 +92,8 @@ void OutputFile::land() {
 // A link never replaces a file; where the file system makes none, or a file stands at the place, a rename
 // does.
 void OutputFile::land_without_flags() {
-  const int folder = draft_->folder();
-  if (::linkat(folder, draft_->name(), AT_FDCWD, place_.c_str(), 0) == 0) {
-    ::unlinkat(folder, draft_->name(), 0);
-  } else if (::renameat(folder, draft_->name(), AT_FDCWD, place_.c_str()) != 0) {
+  if (!draft_->link_as(place_) && ::renameat(draft_->folder(), draft_->name(), AT_FDCWD, place_.c_str()) != 0)
     fail();
-  }
   draft_->kept();
 }
 

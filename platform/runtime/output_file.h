@@ -25,8 +25,7 @@ namespace palko {
 // Where the file system can't rename so (renameat2 refuses the flags), a file that stands at the place is
 // replaced by a plain rename after the last check, so that a kept file moved there in the moment between
 // them is lost; a place where no file stands is taken by a link, which never replaces one, on a file system
-// that makes links. Every failure
-// throws std::runtime_error with the path and the cause.
+// that makes links. Every failure throws std::runtime_error with the path and the cause.
 class OutputFile {
  public:
   explicit OutputFile(std::filesystem::path target);
